@@ -1,0 +1,52 @@
+// Resources of the module: dialog templates, menus and icons, as data. The program's resources/
+// folder defines ModuleResources(); the layer looks names up in it.
+#pragma once
+
+#include "platform/api/types.h"
+
+#include <string_view>
+#include <vector>
+
+struct DialogItemTemplate {
+    std::string_view className; // "BUTTON", "EDIT", "STATIC", "SCROLLBAR"
+    std::string_view text;
+    int id;
+    DWORD style;
+    int x, y, cx, cy; // dialog units
+};
+
+struct DialogTemplate {
+    std::string_view name;
+    DWORD style;
+    int x, y, cx, cy; // dialog units
+    std::string_view caption;
+    std::string_view fontName;
+    int fontPointSize;
+    std::vector<DialogItemTemplate> items;
+};
+
+struct MenuItemTemplate {
+    std::string_view text; // '&' marks the mnemonic; empty for a separator
+    UINT id;
+    UINT flags; // MF_POPUP, MF_SEPARATOR, MF_HELP
+    std::vector<MenuItemTemplate> items; // the popup's items
+};
+
+struct MenuTemplate {
+    std::string_view name;
+    std::vector<MenuItemTemplate> items;
+};
+
+struct IconTemplate {
+    std::string_view name;
+    const char* const* xpm; // the image in XPM form
+};
+
+struct ModuleResourceSet {
+    std::vector<DialogTemplate> dialogs;
+    std::vector<MenuTemplate> menus;
+    std::vector<IconTemplate> icons;
+};
+
+// Defined by the program.
+const ModuleResourceSet& ModuleResources();

@@ -1,0 +1,100 @@
+// Window classes, windows, the message queue, timers, focus, geometry, menus, cursors and icons.
+#pragma once
+
+#include "platform/api/messages.h"
+#include "platform/api/styles.h"
+#include "platform/api/types.h"
+
+#include <ctime>
+
+struct WNDCLASS {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+};
+
+struct PAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+};
+
+// Window classes.
+BOOL RegisterClass(const WNDCLASS* wndClass);
+BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+
+// Windows.
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+BOOL ShowWindow(HWND window, int showCommand);
+BOOL IsWindowVisible(HWND window);
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+HWND GetParent(HWND window);
+HWND FindWindow(LPCSTR className, LPCSTR windowName);
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void SetWindowText(HWND window, LPCSTR text);
+int GetWindowText(HWND window, LPSTR buffer, int size);
+int GetWindowTextLength(HWND window);
+
+// Geometry. Child windows are placed in their parent's client coordinates.
+void GetWindowRect(HWND window, RECT* rect);
+void GetClientRect(HWND window, RECT* rect);
+void ClientToScreen(HWND window, POINT* point);
+void ScreenToClient(HWND window, POINT* point);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+DWORD GetDialogBaseUnits();
+
+// Painting.
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+void EndPaint(HWND window, const PAINTSTRUCT* paint);
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+void UpdateWindow(HWND window);
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+int SetBkMode(HDC dc, int mode);
+
+// The message queue.
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL TranslateMessage(const MSG* msg);
+LONG DispatchMessage(const MSG* msg);
+void PostQuitMessage(int exitCode);
+
+// Timers.
+UINT SetTimer(HWND window, UINT id, UINT elapse_ms, TIMERPROC timerProc);
+BOOL KillTimer(HWND window, UINT id);
+
+// The wall clock as the program sees it: the real clock on the desktop, the virtual one in tests.
+std::time_t ClockTime();
+std::tm ClockLocalTime(std::time_t when);
+
+// Focus.
+HWND SetFocus(HWND window);
+HWND GetFocus();
+
+// Menus.
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_HELP = 0x4000;
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
+HMENU GetMenu(HWND window);
+
+// Cursors and icons.
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+HCURSOR SetCursor(HCURSOR cursor);
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);

@@ -1,0 +1,37 @@
+// How a back end hands native input to the core: every call only records state or posts a
+// message to the layer's queue; program code runs later, from DispatchMessage.
+#pragma once
+
+#include "platform/api/types.h"
+
+#include <string>
+
+namespace core {
+
+struct KeyModifiers {
+    bool shift = false;
+    bool alt = false;
+};
+
+// A mouse click on a control: focus, then the control's own click (a check box toggles itself).
+void post_click(HWND control);
+// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window.
+void post_key(WPARAM virtualKey, KeyModifiers modifiers);
+// A character typed while Alt is down (a mnemonic), or with no native editor taking it.
+void post_char(char character, KeyModifiers modifiers);
+// A menu item chosen in the window's menu bar.
+void post_menu_command(HWND window, UINT id);
+// The window manager asks to close a top-level window.
+void post_close(HWND window);
+// The user put the focus on a control with the mouse.
+void post_focus(HWND window);
+// A scroll bar arrow pressed (SB_LINEUP, SB_LINEDOWN) or released (SB_ENDSCROLL).
+void post_scroll(HWND scrollBar, WPARAM code);
+// The native editor changed an edit control's text.
+void native_text_changed(HWND edit, const std::string& text);
+// The user moved or resized a top-level window; rect is the whole window on the screen.
+void native_geometry_changed(HWND window, const RECT& rect);
+// The user answered a message box shown with Backend::show_message_box.
+void message_box_answered(int id, int result);
+
+} // namespace core

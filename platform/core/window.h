@@ -1,0 +1,67 @@
+// The layer's record of one window, shared by the core and the back ends.
+#pragma once
+
+#include "platform/api/types.h"
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// What kind of native thing a window is; the back end picks its widget from this.
+enum class WindowKind {
+    TopLevel, // a window of a registered class (the main window)
+    Dialog, // a dialog made from a template (child panel or popup)
+    Button,
+    Edit,
+    Static,
+    ScrollBar,
+};
+
+struct Window {
+    HWND handle = 0;
+    WindowKind kind = WindowKind::TopLevel;
+    std::string className;
+    WNDPROC proc = nullptr;
+    DLGPROC dialogProc = nullptr; // dialogs only
+    HWND parent = 0; // child windows
+    HWND owner = 0; // popups
+    HINSTANCE instance = 0;
+    DWORD style = 0;
+    int id = 0; // control id (the menu argument of CreateWindow for a child)
+    std::string text;
+    RECT rect {}; // whole window: parent client coordinates for a child, screen for the others
+    bool visible = false;
+    bool enabled = true;
+    HMENU menu = 0;
+    HICON icon = 0;
+    std::vector<HWND> children; // creation order, which is the tab order
+
+    // Control state.
+    UINT check = 0; // buttons
+    bool pushed = false; // a push button drawn as the default while it has the focus
+
+    // Dialog state.
+    HWND lastFocus = 0;
+    bool ended = false;
+    int endResult = 0;
+    int baseUnitX = 0, baseUnitY = 0;
+
+    bool needsPaint = false;
+    bool destroying = false;
+
+    bool isChild() const;
+};
+
+// What changed in a record, so the back end can update only that.
+enum class Change {
+    Text,
+    Geometry,
+    Visibility,
+    Enabled,
+    Check,
+    Focus,
+    Default, // a push button gained or lost the default look
+};
+
+} // namespace core
