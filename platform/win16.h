@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/api/dialog.h"
+#include "platform/api/exec.h"
 #include "platform/api/message_box.h"
 #include "platform/api/messages.h"
 #include "platform/api/module.h"
 #include "platform/api/profile.h"
 #include "platform/api/resources.h"
+#include "platform/api/sound.h"
 #include "platform/api/styles.h"
 #include "platform/api/types.h"
 #include "platform/api/window.h"

@@ -1,0 +1,23 @@
+// Process-wide globals of the application shell, one set per running copy.
+#pragma once
+
+#include "platform/win16.h"
+
+constexpr int kAppNameSize = 120;
+constexpr int kWinTitleSize = 30;
+constexpr int kPathSize = 151;
+constexpr int kScratchSize = 2048;
+
+extern char szAppName[kAppNameSize];
+extern char szWinTitle[kWinTitleSize];
+extern char szIniFile[kPathSize];
+extern char szHelpFileName[kPathSize];
+extern char szString[kScratchSize];
+
+extern HINSTANCE hInst;
+extern HWND hWndMain;
+extern HCURSOR hHourGlass;
+extern DLGPROC lpfnMAINDSPMsgProc;
+extern DLGPROC lpfnCHGDSPMsgProc;
+extern HWND hDlgMAINDSP;
+extern HWND hDlgCHGDSP;

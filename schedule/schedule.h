@@ -1,0 +1,33 @@
+// The five schedule entries of the current set and the schedule file that keeps them.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kEntryCount = 5;
+constexpr int kTitleMax = 21;
+constexpr int kProgramMax = 259;
+constexpr std::int16_t kNoDay = 7;
+
+typedef struct sched_tag {
+    char title[23];
+    char program[261];
+    std::int16_t enabled;
+    std::int16_t skip_next;
+    std::int16_t run_once;
+    std::int16_t show;
+    std::int16_t hour;
+    std::int16_t min;
+    std::int16_t pm;
+    std::int16_t alarm_only;
+    std::int16_t day_last_ran;
+    std::uint8_t valid_days[7];
+} SCHED_S;
+
+extern SCHED_S TheSched[kEntryCount];
+extern std::int16_t nSchedule;
+
+// Letters of the weekdays 0 (Sunday) to 6 (Saturday) in the schedule file and on the report.
+constexpr char kDayLetters[7] = { 'S', 'M', 'T', 'W', 'H', 'F', 'A' };
+
+void LoadSchedule();
+void SaveSchedule();
