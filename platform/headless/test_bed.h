@@ -1,0 +1,78 @@
+// The headless test bed: a virtual clock that moves only while the program's loop waits, a
+// scripted user, and read-back of what the program showed. Tests create one TestBed; it installs
+// the headless back end and the program's resources, and tears the layer down when it ends.
+#pragma once
+
+#include "platform/api/resources.h"
+#include "platform/api/types.h"
+#include "platform/core/window.h"
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+class RecordedSound;
+class FakeScreenSaver;
+
+struct ShownMessageBox {
+    HWND owner = 0;
+    std::string text;
+    std::string caption;
+    UINT style = 0;
+    std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
+    int answer = 0; // 0 while open
+};
+
+class TestBed {
+public:
+    // local_start is the local wall time at which the virtual clock starts, "YYYY-MM-DD HH:MM:SS"
+    // in the time zone tz (the process's TZ is pinned to it for the test's life).
+    explicit TestBed(const std::string& local_start = "2026-12-21 09:00:00",
+        const std::string& tz = "UTC", const ModuleResourceSet* resources = nullptr);
+    ~TestBed();
+    TestBed(const TestBed&) = delete;
+    TestBed& operator=(const TestBed&) = delete;
+
+    // The script: steps run in order, each once the loop waits and its virtual delay has passed.
+    // When the script is used up while the program still waits, the test fails loudly.
+    TestBed& wait(std::int64_t ms); // virtual time passes
+    TestBed& wait_until(const std::string& local_time); // "YYYY-MM-DD HH:MM:SS"
+    TestBed& click(int id); // mouse click on control `id` of the newest window that has one
+    TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text
+    TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus
+    TestBed& mnemonic(char letter); // Alt+letter
+    TestBed& menu(UINT id); // choose a menu item of the main window
+    TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow
+    // Waits for the next message box to open, lets `after_ms` pass, then answers it.
+    TestBed& answer_box(int result, std::int64_t after_ms = 0);
+    TestBed& close_main(); // the window manager closes the main window
+    TestBed& then(std::function<void()> step); // runs test code at this point of the script
+
+    // Read-back.
+    std::int64_t now_ms() const; // virtual monotonic time since the start
+    std::time_t wall_time() const; // virtual wall clock
+    HWND main_window() const; // the first top-level window of a registered class, or 0
+    HWND control(int id) const; // as click() finds it; 0 when none
+    std::string text(int id) const;
+    UINT checked(int id) const;
+    bool enabled(int id) const;
+    bool visible(int id) const;
+    int focused_id() const; // id of the control with the focus; 0 when none or not a control
+    HWND focus() const;
+    const std::vector<ShownMessageBox>& message_boxes() const;
+    int open_message_boxes() const;
+
+    RecordedSound& sound();
+    FakeScreenSaver& screen_saver();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace headless
