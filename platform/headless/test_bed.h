@@ -53,6 +53,10 @@ public:
     TestBed& close_main(); // the window manager closes the main window
     TestBed& then(std::function<void()> step); // runs test code at this point of the script
 
+    // For tests that do not run WinMain: a plain message loop (GetMessage, IsDialogMessage for
+    // the dialogs, TranslateMessage, DispatchMessage) that returns once the script is used up.
+    void run();
+
     // Read-back.
     std::int64_t now_ms() const; // virtual monotonic time since the start
     std::time_t wall_time() const; // virtual wall clock
