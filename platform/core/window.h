@@ -62,6 +62,7 @@ enum class Change {
     Check,
     Focus,
     Default, // a push button gained or lost the default look
+    SelectAll, // an edit's whole text becomes selected (reached by Tab)
 };
 
 } // namespace core
