@@ -1,0 +1,124 @@
+#include "platform/system/child_reaper.h"
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sys {
+
+namespace {
+
+    // glibc 2.36 declares pidfd_open() without C linkage for C++, so call the kernel directly.
+    int open_pidfd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
+    // One thread sleeps in poll() on a pidfd per child, which becomes readable when that child
+    // ends, and on an eventfd that announces new children and the end of the process.
+    class ChildReaper {
+    public:
+        ChildReaper()
+            : m_wake_fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+            , m_thread([this] { run(); })
+        {
+        }
+
+        ~ChildReaper()
+        {
+            {
+                std::lock_guard lock(m_mutex);
+                m_quit = true;
+            }
+            wake();
+            m_thread.join();
+            for (const Child& child : m_children)
+                close(child.pidfd);
+            close(m_wake_fd);
+        }
+
+        ChildReaper(const ChildReaper&) = delete;
+        ChildReaper& operator=(const ChildReaper&) = delete;
+
+        void add(pid_t pid)
+        {
+            const int pidfd = open_pidfd(pid);
+            if (pidfd < 0) {
+                // The kernel has no pidfds: reap whatever of ours has ended by now, this child
+                // included once it has, at the next start.
+                std::lock_guard lock(m_mutex);
+                m_unwatched.push_back(pid);
+                std::erase_if(
+                    m_unwatched, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+                return;
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                m_children.push_back({ pid, pidfd });
+            }
+            wake();
+        }
+
+    private:
+        struct Child {
+            pid_t pid;
+            int pidfd;
+        };
+
+        void wake()
+        {
+            const eventfd_t one = 1;
+            eventfd_write(m_wake_fd, one);
+        }
+
+        void run()
+        {
+            std::vector<pollfd> watched;
+            for (;;) {
+                {
+                    std::lock_guard lock(m_mutex);
+                    if (m_quit)
+                        return;
+                    watched.assign(1, { m_wake_fd, POLLIN, 0 });
+                    for (const Child& child : m_children)
+                        watched.push_back({ child.pidfd, POLLIN, 0 });
+                }
+                if (poll(watched.data(), watched.size(), -1) < 0)
+                    continue; // EINTR
+                eventfd_t ignored;
+                eventfd_read(m_wake_fd, &ignored);
+                std::lock_guard lock(m_mutex);
+                for (std::size_t i = 1; i < watched.size(); ++i) {
+                    if (watched[i].revents == 0)
+                        continue;
+                    auto ended = std::find_if(m_children.begin(), m_children.end(),
+                        [&](const Child& child) { return child.pidfd == watched[i].fd; });
+                    // Fails only when something else reaped it first (SIGCHLD set to SIG_IGN).
+                    waitpid(ended->pid, nullptr, WNOHANG);
+                    close(ended->pidfd);
+                    m_children.erase(ended);
+                }
+            }
+        }
+
+        int m_wake_fd;
+        std::mutex m_mutex;
+        bool m_quit = false;
+        std::vector<Child> m_children;
+        std::vector<pid_t> m_unwatched;
+        std::thread m_thread;
+    };
+
+} // namespace
+
+void reap_when_done(pid_t child)
+{
+    static ChildReaper reaper;
+    reaper.add(child);
+}
+
+} // namespace sys
