@@ -4,20 +4,36 @@
 
 #include "platform/api/types.h"
 
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-    int size, LPCSTR fileName);
+#include <string>
+
+int GetPrivateProfileString(
+    LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR fileName);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 
-// Collects the private profile writes made while it lives and applies them, per file, under one
-// lock in one rewrite when it ends. Reads made meanwhile see the collected writes.
+// Collects the profile writes made while it lives and applies them, per file, under one lock in
+// one rewrite when it ends or commits. Reads made meanwhile see the collected writes. A write it
+// collects returns TRUE; whether the file took it is what commit() tells. A batch made while
+// another lives hands its writes on to that one, which applies and reports them.
 class ProfileWriteBatch {
 public:
     ProfileWriteBatch();
-    ~ProfileWriteBatch();
+    ~ProfileWriteBatch(); // commits what has not been committed
     ProfileWriteBatch(const ProfileWriteBatch&) = delete;
     ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+
+    // Applies the collected writes now and ends the batch; later writes go straight to their
+    // files. False when a file could not be written: failed_file() names it and error_number()
+    // gives the reason as an errno value. Calling it again returns the same result.
+    bool commit();
+    const std::string& failed_file() const { return m_failed_file; }
+    int error_number() const { return m_error_number; }
+
+private:
+    bool m_open = true;
+    std::string m_failed_file;
+    int m_error_number = 0;
 };

@@ -5,7 +5,10 @@
 
 #include "platform/api/resources.h"
 #include "platform/api/types.h"
+#include "platform/core/backend.h"
 #include "platform/core/window.h"
+#include "platform/headless/fake_screen_saver.h"
+#include "platform/headless/recorded_sound.h"
 
 #include <cstdint>
 #include <ctime>
@@ -15,9 +18,6 @@
 #include <vector>
 
 namespace headless {
-
-class RecordedSound;
-class FakeScreenSaver;
 
 struct ShownMessageBox {
     HWND owner = 0;
@@ -71,6 +71,7 @@ public:
     const std::vector<ShownMessageBox>& message_boxes() const;
     int open_message_boxes() const;
 
+    core::CursorShape cursor() const;
     RecordedSound& sound();
     FakeScreenSaver& screen_saver();
 

@@ -1,0 +1,39 @@
+// Message boxes: the back end shows the box without blocking and the layer runs the modal loop,
+// so the program's timers keep running while it is open.
+#include "platform/api/message_box.h"
+
+#include "platform/core/backend.h"
+#include "platform/core/layer_state.h"
+#include "platform/core/message_queue.h"
+
+using namespace core;
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+{
+    auto& state = layer();
+    MessageBoxRequest box;
+    box.id = ++state.lastBoxId;
+    box.owner = window_record(owner) ? owner : 0;
+    box.text = text ? text : "";
+    box.caption = caption ? caption : "Error";
+    box.style = style;
+
+    // Only an owner this box disabled is enabled again: a box nested in another keeps the outer
+    // box's owner disabled.
+    bool disabledOwner = box.owner && IsWindowEnabled(box.owner);
+    if (disabledOwner)
+        EnableWindow(box.owner, FALSE);
+    backend().show_message_box(box);
+
+    bool answered = run_modal_loop(0, [&] { return state.boxAnswers.count(box.id) != 0; });
+    int result = 0;
+    if (answered) {
+        result = state.boxAnswers[box.id];
+        state.boxAnswers.erase(box.id);
+    } else {
+        backend().close_message_box(box.id);
+    }
+    if (disabledOwner && IsWindow(box.owner))
+        EnableWindow(box.owner, TRUE);
+    return result;
+}

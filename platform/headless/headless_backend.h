@@ -1,0 +1,68 @@
+// The test bed's back end: no native windows, a virtual clock that moves only while the loop
+// waits, and a script in place of the user.
+#pragma once
+
+#include "platform/core/backend.h"
+#include "platform/headless/fake_screen_saver.h"
+#include "platform/headless/recorded_sound.h"
+#include "platform/headless/script.h"
+#include "platform/headless/test_bed.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace headless {
+
+// Thrown when the program waits for input and the script has nothing left to give.
+class ScriptUsedUp : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessBackend final : public core::Backend {
+public:
+    HeadlessBackend(std::time_t wall_start, Script& script);
+
+    std::int64_t monotonic_ms() override { return m_now_ms; }
+    std::int64_t wall_clock_s() override { return m_wall_start + m_now_ms / 1000; }
+    void wait_for_input(std::int64_t deadline_ms) override;
+    int base_unit_x() override { return 8; }
+    int base_unit_y() override { return 16; }
+    core::FrameInsets frame_insets(const core::Window& window) override;
+    void window_created(const core::Window&) override { }
+    void window_destroyed(const core::Window&) override { }
+    void window_changed(const core::Window&, core::Change) override { }
+    void focus_changed(HWND, HWND) override { }
+    void show_message_box(const core::MessageBoxRequest& box) override;
+    void close_message_box(int id) override;
+    void set_cursor(core::CursorShape shape) override { m_cursor = shape; }
+    core::SoundService* sound() override { return &m_sound; }
+    core::ScreenSaverService* screen_saver() override { return &m_screen_saver; }
+
+    const std::vector<ShownMessageBox>& boxes() const { return m_boxes; }
+    int open_boxes() const;
+    core::CursorShape cursor() const { return m_cursor; }
+    RecordedSound& recorded_sound() { return m_sound; }
+    FakeScreenSaver& fake_screen_saver() { return m_screen_saver; }
+    // Set while TestBed::run() drives the loop: a used-up script then ends the run quietly.
+    void set_stop_when_done(bool stop) { m_stop_when_done = stop; }
+    bool stopped() const { return m_stopped; }
+
+private:
+    bool run_step(Step& step, std::int64_t deadline_ms);
+    int newest_open_box() const;
+
+    std::time_t m_wall_start;
+    std::int64_t m_now_ms = 0;
+    std::int64_t m_step_ready_ms = 0; // when the current step's delay started
+    Script& m_script;
+    std::vector<ShownMessageBox> m_boxes;
+    std::map<int, std::size_t> m_box_index; // core box id -> index in m_boxes
+    core::CursorShape m_cursor = core::CursorShape::Arrow;
+    RecordedSound m_sound;
+    FakeScreenSaver m_screen_saver;
+    bool m_stop_when_done = false;
+    bool m_stopped = false;
+};
+
+} // namespace headless

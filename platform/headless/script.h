@@ -1,0 +1,34 @@
+// The scripted user: steps that run in order while the program's loop waits.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Step {
+    enum class Kind { Wait, Act, AnswerBox };
+    Kind kind = Kind::Act;
+    std::int64_t delay_ms = 0; // Wait: how long; AnswerBox: after the box opened
+    int box_result = 0; // AnswerBox
+    std::function<void()> action; // Act
+    std::string label; // for the failure message when the script is used up
+    std::int64_t until_ms = -1; // Wait: until this time on the monotonic clock instead
+};
+
+class Script {
+public:
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    bool done() const { return m_next >= m_steps.size(); }
+    Step& current() { return m_steps[m_next]; }
+    void advance() { ++m_next; }
+    std::string last_label() const { return m_next ? m_steps[m_next - 1].label : "the start"; }
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+};
+
+} // namespace headless

@@ -1,0 +1,240 @@
+#include "platform/headless/test_bed.h"
+
+#include "platform/api/dialog.h"
+#include "platform/api/window.h"
+#include "platform/core/backend.h"
+#include "platform/core/native_input.h"
+#include "platform/core/registry.h"
+#include "platform/core/resource_registry.h"
+#include "platform/headless/headless_backend.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace headless {
+
+namespace {
+
+    std::time_t parse_local_time(const std::string& text)
+    {
+        std::tm local {};
+        if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &local.tm_year, &local.tm_mon,
+                &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec)
+            != 6)
+            throw std::invalid_argument("not a local time (YYYY-MM-DD HH:MM:SS): " + text);
+        local.tm_year -= 1900;
+        local.tm_mon -= 1;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }
+
+    // The newest live window (dialogs last made first) that holds a control with this id.
+    HWND find_control(int id)
+    {
+        HWND found = 0;
+        for (HWND top : core::top_level_windows()) {
+            std::vector<HWND> pending { top };
+            while (!pending.empty()) {
+                HWND window = pending.back();
+                pending.pop_back();
+                const core::Window* record = core::find_window(window);
+                if (!record)
+                    continue;
+                if (record->isChild() && record->id == id && window > found)
+                    found = window;
+                pending.insert(pending.end(), record->children.begin(), record->children.end());
+            }
+        }
+        return found;
+    }
+
+    HWND require_control(int id)
+    {
+        HWND control = find_control(id);
+        if (!control)
+            throw std::runtime_error("no control with id " + std::to_string(id));
+        return control;
+    }
+
+} // namespace
+
+struct TestBed::State {
+    std::string saved_tz;
+    bool had_tz = false;
+    Script script;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+TestBed::TestBed(
+    const std::string& local_start, const std::string& tz, const ModuleResourceSet* resources)
+    : m_state(std::make_unique<State>())
+{
+    if (const char* old = std::getenv("TZ")) {
+        m_state->had_tz = true;
+        m_state->saved_tz = old;
+    }
+    setenv("TZ", tz.c_str(), 1);
+    tzset();
+    core::reset_layer();
+    m_state->backend
+        = std::make_unique<HeadlessBackend>(parse_local_time(local_start), m_state->script);
+    core::install_backend(m_state->backend.get());
+    core::install_resources(resources ? *resources : ModuleResources());
+}
+
+TestBed::~TestBed()
+{
+    core::reset_layer();
+    core::install_backend(nullptr);
+    if (m_state->had_tz)
+        setenv("TZ", m_state->saved_tz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TestBed& TestBed::wait(std::int64_t ms)
+{
+    m_state->script.add({ Step::Kind::Wait, ms, 0, {}, "wait " + std::to_string(ms) + " ms" });
+    return *this;
+}
+
+TestBed& TestBed::wait_until(const std::string& local_time)
+{
+    std::int64_t until_ms = (static_cast<std::int64_t>(parse_local_time(local_time))
+                                - m_state->backend->wall_clock_s() + now_ms() / 1000)
+        * 1000;
+    Step step { Step::Kind::Wait, 0, 0, {}, "wait until " + local_time };
+    step.until_ms = until_ms;
+    m_state->script.add(step);
+    return *this;
+}
+
+TestBed& TestBed::click(int id)
+{
+    return then([id] { core::post_click(require_control(id)); });
+}
+
+TestBed& TestBed::type(int id, const std::string& text)
+{
+    return then([id, text] {
+        HWND edit = require_control(id);
+        SetFocus(edit);
+        core::native_text_changed(edit, text);
+    });
+}
+
+TestBed& TestBed::key(WPARAM virtual_key, bool shift, bool alt)
+{
+    return then([=] { core::post_key(virtual_key, { shift, alt }); });
+}
+
+TestBed& TestBed::mnemonic(char letter)
+{
+    return then([letter] { core::post_char(letter, { false, true }); });
+}
+
+TestBed& TestBed::menu(UINT id)
+{
+    return then([this, id] { core::post_menu_command(main_window(), id); });
+}
+
+TestBed& TestBed::scroll(int id, WPARAM code)
+{
+    return then([id, code] { core::post_scroll(require_control(id), code); });
+}
+
+TestBed& TestBed::answer_box(int result, std::int64_t after_ms)
+{
+    m_state->script.add({ Step::Kind::AnswerBox, after_ms, result, {},
+        "answer a message box with " + std::to_string(result) });
+    return *this;
+}
+
+TestBed& TestBed::close_main()
+{
+    return then([this] { core::post_close(main_window()); });
+}
+
+TestBed& TestBed::then(std::function<void()> step)
+{
+    m_state->script.add({ Step::Kind::Act, 0, 0, std::move(step), "a scripted action" });
+    return *this;
+}
+
+void TestBed::run()
+{
+    m_state->backend->set_stop_when_done(true);
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        bool handled = false;
+        for (HWND top : core::top_level_windows()) {
+            std::vector<HWND> dialogs;
+            const core::Window* record = core::find_window(top);
+            if (record->kind == core::WindowKind::Dialog)
+                dialogs.push_back(top);
+            for (HWND child : record->children) {
+                if (core::find_window(child)->kind == core::WindowKind::Dialog)
+                    dialogs.push_back(child);
+            }
+            for (HWND dialog : dialogs) {
+                if (!handled && IsWindow(dialog) && IsDialogMessage(dialog, &msg))
+                    handled = true;
+            }
+        }
+        if (!handled) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    m_state->backend->set_stop_when_done(false);
+}
+
+std::int64_t TestBed::now_ms() const { return m_state->backend->monotonic_ms(); }
+
+std::time_t TestBed::wall_time() const
+{
+    return static_cast<std::time_t>(m_state->backend->wall_clock_s());
+}
+
+HWND TestBed::main_window() const
+{
+    for (HWND top : core::top_level_windows()) {
+        if (core::find_window(top)->kind == core::WindowKind::TopLevel)
+            return top;
+    }
+    return 0;
+}
+
+HWND TestBed::control(int id) const { return find_control(id); }
+
+std::string TestBed::text(int id) const
+{
+    const core::Window* record = core::find_window(require_control(id));
+    return record->text;
+}
+
+UINT TestBed::checked(int id) const { return core::find_window(require_control(id))->check; }
+
+bool TestBed::enabled(int id) const { return IsWindowEnabled(require_control(id)) != 0; }
+
+bool TestBed::visible(int id) const { return IsWindowVisible(require_control(id)) != 0; }
+
+int TestBed::focused_id() const { return GetDlgCtrlID(GetFocus()); }
+
+HWND TestBed::focus() const { return GetFocus(); }
+
+const std::vector<ShownMessageBox>& TestBed::message_boxes() const
+{
+    return m_state->backend->boxes();
+}
+
+int TestBed::open_message_boxes() const { return m_state->backend->open_boxes(); }
+
+RecordedSound& TestBed::sound() { return m_state->backend->recorded_sound(); }
+
+FakeScreenSaver& TestBed::screen_saver() { return m_state->backend->fake_screen_saver(); }
+
+core::CursorShape TestBed::cursor() const { return m_state->backend->cursor(); }
+
+} // namespace headless
