@@ -3,6 +3,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/layer_state.h"
+#include "platform/core/registry.h"
 #include "platform/core/screen_saver_window.h"
 #include "platform/core/window_classes.h"
 #include "platform/core/window_lifecycle.h"
