@@ -3,6 +3,8 @@
 
 #include "platform/win16.h"
 
+#include <cstdint>
+
 constexpr int kAppNameSize = 120;
 constexpr int kWinTitleSize = 30;
 constexpr int kPathSize = 151;
@@ -21,3 +23,6 @@ extern DLGPROC lpfnMAINDSPMsgProc;
 extern DLGPROC lpfnCHGDSPMsgProc;
 extern HWND hDlgMAINDSP;
 extern HWND hDlgCHGDSP;
+
+// Index 0 to 4 of the entry being changed or last deleted; the list panel focuses its box.
+extern std::int16_t nCurrentPgm;

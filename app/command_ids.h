@@ -1,0 +1,15 @@
+// Command ids of the main window: the menu items and the change panel's return to the list.
+#pragma once
+
+#include "platform/win16.h"
+
+constexpr UINT IDM_MAINDSP = 1202;
+constexpr UINT IDM_PRINT = 1410;
+constexpr UINT IDM_PRINTSETUP = 1420;
+constexpr UINT IDM_EXIT = 1450;
+constexpr UINT IDM_CHANGE1 = 1901; // to IDM_CHANGE1 + 4 for entries 0 to 4
+constexpr UINT IDM_DELETE1 = 1906; // to IDM_DELETE1 + 4 for entries 0 to 4
+constexpr UINT IDM_HELPCONTENTS = 3050;
+constexpr UINT IDM_ABOUT = 3100;
+constexpr UINT IDM_HELPSEARCH = 3150;
+constexpr UINT IDM_HELPONHELP = 3300;

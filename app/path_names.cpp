@@ -1,0 +1,65 @@
+#include "app/path_names.h"
+
+#include "app/globals.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kHelpFileName = "korvalen.hlp";
+// GetModuleFileName is given one byte less than the buffer, as the schedule file rules have it.
+constexpr int kModulePathSize = kPathSize - 1;
+
+// Length of the directory with its trailing '/'; 0 when the path holds no '/'.
+std::size_t directory_length(std::string_view module_path)
+{
+    const auto separator = module_path.rfind('/');
+    return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+void copy_path(char (&buffer)[kPathSize], const std::string& path)
+{
+    std::snprintf(buffer, sizeof buffer, "%s", path.c_str());
+}
+
+} // namespace
+
+PathNames compose_path_names(std::string_view module_path, std::string_view app_name)
+{
+    PathNames names;
+    if (module_path.size() >= kModulePathSize - 1) {
+        names.schedule_file = std::string(module_path) + "...";
+        return names;
+    }
+    const std::string directory(module_path.substr(0, directory_length(module_path)));
+    names.schedule_file = directory + std::string(app_name) + ".INI";
+    names.fits = names.schedule_file.size() < kPathSize;
+    // The help file's name is added only to a directory of at most 137 characters, one less
+    // than the schedule file's name allows.
+    names.help_file = directory;
+    if (directory.size() + kHelpFileName.size() < kPathSize - 1)
+        names.help_file += kHelpFileName;
+    return names;
+}
+
+BOOL MakePathNames()
+{
+    char szDirectoryName[kPathSize] = {};
+    const int length = GetModuleFileName(hInst, szDirectoryName, kModulePathSize);
+    const PathNames names
+        = compose_path_names(std::string_view(szDirectoryName, length), szAppName);
+    if (!names.fits) {
+        szIniFile[0] = '\0';
+        szHelpFileName[0] = '\0';
+        std::snprintf(szString, sizeof szString,
+            "The schedule file's path is longer than %d characters, so Korvalen cannot keep its "
+            "schedule there:\n%s\nStart Korvalen from a directory with a shorter path.",
+            kPathSize - 1, names.schedule_file.c_str());
+        MessageBox(0, szString, nullptr, MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    copy_path(szIniFile, names.schedule_file);
+    copy_path(szHelpFileName, names.help_file);
+    return TRUE;
+}

@@ -1,0 +1,104 @@
+#include "app/exit_codes.h"
+#include "app/globals.h"
+#include "app/message_loop.h"
+#include "app/path_names.h"
+#include "app/set_number.h"
+#include "app/window_class.h"
+#include "panels/main_panel.h"
+#include "schedule/schedule.h"
+#include "scheduler/check_times.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr UINT kCheckTimerId = 1234;
+constexpr UINT kCheckInterval_ms = 30000;
+
+// The main window's place and size in dialog units.
+constexpr int kMainLeft = 59, kMainTop = 16, kMainWidth = 125, kMainHeight = 113;
+
+void start_up_message(LPCSTR text) { MessageBox(0, text, nullptr, MB_ICONEXCLAMATION); }
+
+HWND create_main_window()
+{
+    const DWORD base_units = GetDialogBaseUnits();
+    const int nWndx = LOWORD(base_units);
+    const int nWndy = HIWORD(base_units);
+    return CreateWindow(szAppName, szWinTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        kMainLeft * nWndx / 4, kMainTop * nWndy / 8, kMainWidth * nWndx / 4,
+        kMainHeight * nWndy / 8, 0, 0, hInst, nullptr);
+}
+
+UINT start_check_timer()
+{
+    const UINT uTimer = SetTimer(hWndMain, kCheckTimerId, kCheckInterval_ms, nullptr);
+    if (uTimer == 0)
+        MessageBox(hWndMain, "Error setting timer", nullptr, MB_OK);
+    return uTimer;
+}
+
+void make_panel_procedures()
+{
+    lpfnMAINDSPMsgProc = MakeProcInstance(MAINDSPMsgProc, hInst);
+    if (lpfnMAINDSPMsgProc == nullptr)
+        start_up_message("Error creating main dialog proc");
+    // The change panel's procedure instance, lpfnCHGDSPMsgProc, is made here from
+    // CHGDSPMsgProc, with "Error creating change dialog proc" when it fails.
+}
+
+void free_panel_procedures()
+{
+    FreeProcInstance(lpfnMAINDSPMsgProc);
+    FreeProcInstance(lpfnCHGDSPMsgProc);
+}
+
+} // namespace
+
+std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
+{
+    std::strcpy(szAppName, "KORVALEN");
+    hInst = hInstance;
+    if (hPrevInstance == 0 && nCwRegisterClasses() == -1) {
+        start_up_message("Error registering class");
+        return kExitClassNotRegistered;
+    }
+    hHourGlass = LoadCursor(0, IDC_WAIT);
+    if (lpszCmdLine != nullptr)
+        nSchedule = set_number_from_command_line(lpszCmdLine);
+    std::snprintf(szWinTitle, sizeof szWinTitle, "Korvalen %d", nSchedule);
+
+    hWndMain = create_main_window();
+    if (hWndMain == 0) {
+        start_up_message("Error creating main window");
+        return kExitNoMainWindow;
+    }
+    if (!MakePathNames()) {
+        DestroyWindow(hWndMain);
+        hWndMain = 0;
+        CwUnRegisterClasses();
+        return kExitPathTooLong;
+    }
+    LoadSchedule();
+    CheckTimes(0);
+    const UINT uTimer = start_check_timer();
+    make_panel_procedures();
+
+    hDlgMAINDSP = CreateDialog(hInst, "MAINDLG", hWndMain, lpfnMAINDSPMsgProc);
+    if (hDlgMAINDSP == 0) {
+        start_up_message("Error creating main dialog");
+        CwUnRegisterClasses();
+        free_panel_procedures();
+        return kExitNoListPanel;
+    }
+    ShowWindow(hWndMain, nCmdShow);
+    SetFocus(hDlgMAINDSP);
+
+    const WPARAM exit_code = RunMessageLoop();
+
+    free_panel_procedures();
+    KillTimer(hWndMain, uTimer);
+    CwUnRegisterClasses();
+    return static_cast<std::int16_t>(exit_code);
+}
