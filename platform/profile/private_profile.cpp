@@ -1,0 +1,105 @@
+// The private profile functions over the profile store.
+#include "platform/api/profile.h"
+
+#include "platform/profile/ini_text.h"
+#include "platform/profile/profile_store.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A value holding a NUL byte (a damaged file) reads as far as the NUL.
+std::string_view as_c_string(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+int copy_cut(std::string_view text, LPSTR buffer, int size)
+{
+    std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+std::string_view default_text(LPCSTR defaultValue)
+{
+    std::string_view text = defaultValue ? defaultValue : "";
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// Optional sign and decimal digits after leading blanks; anything else ends the number.
+UINT parse_profile_int(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && profile::is_blank(text[i]))
+        ++i;
+    bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    std::uint32_t magnitude = 0; // wraps like the 16-bit result it ends in
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        magnitude = magnitude * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    return static_cast<UINT>(negative ? 0u - magnitude : magnitude);
+}
+
+std::optional<std::string> read_value(LPCSTR section, LPCSTR key, LPCSTR fileName)
+{
+    if (!section || !key || !fileName)
+        return std::nullopt;
+    return profile::read_profile_value(
+        fileName, profile::trim_blanks(section), profile::trim_blanks(key));
+}
+
+// Names and values that would not read back as written: a line break splits the line, a ']'
+// ends a section name early, an '=' splits a key, and a key starting with '[' or ';' would
+// read as a header or a comment.
+bool can_be_written(std::string_view section, const char* key, const char* value)
+{
+    auto breaks_line = [](std::string_view text) {
+        return text.find_first_of("\r\n") != std::string_view::npos;
+    };
+    if (breaks_line(section) || section.find(']') != std::string_view::npos)
+        return false;
+    if (key) {
+        std::string_view name = profile::trim_blanks(key);
+        if (breaks_line(name) || name.find('=') != std::string_view::npos
+            || (!name.empty() && (name.front() == '[' || name.front() == ';')))
+            return false;
+    }
+    return !value || !breaks_line(value);
+}
+
+} // namespace
+
+int GetPrivateProfileString(
+    LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR fileName)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    std::optional<std::string> value = read_value(section, key, fileName);
+    return copy_cut(value ? as_c_string(*value) : default_text(defaultValue), buffer, size);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName)
+{
+    std::optional<std::string> value = read_value(section, key, fileName);
+    return value ? parse_profile_int(as_c_string(*value)) : static_cast<UINT>(defaultValue);
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName)
+{
+    if (!section || !fileName || !can_be_written(profile::trim_blanks(section), key, value))
+        return FALSE;
+    profile::IniEdit edit { std::string(profile::trim_blanks(section)), std::nullopt,
+        std::nullopt };
+    if (key)
+        edit.key = std::string(profile::trim_blanks(key));
+    if (key && value)
+        edit.value = std::string(value);
+    return profile::write_profile(fileName, std::move(edit)) == 0 ? TRUE : FALSE;
+}

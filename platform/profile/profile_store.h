@@ -1,0 +1,31 @@
+// The process's view of its profile files: reads through the parse cache, writes straight to the
+// file or, while a write batch is open, collected per file and applied at its end. Reads of a
+// file with collected writes see them. Safe to call from several threads.
+#pragma once
+
+#include "platform/profile/ini_document.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+struct WriteFailure {
+    std::string file;
+    int error_number = 0;
+};
+
+std::optional<std::string> read_profile_value(
+    const std::string& path, std::string_view section, std::string_view key);
+
+// Outside a batch the file is rewritten now and the result is the errno (0: written). Inside one
+// the edit is collected and the result is 0.
+int write_profile(const std::string& path, IniEdit edit);
+
+// Batches nest; the writes are applied when the outermost one ends, and only that end reports a
+// file that could not be written (the first one, if several).
+void begin_write_batch();
+std::optional<WriteFailure> end_write_batch();
+
+} // namespace profile

@@ -1,0 +1,52 @@
+#include "platform/profile/win_ini.h"
+
+#include "platform/api/profile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace profile {
+
+namespace {
+
+    std::string home_directory()
+    {
+        const char* home = std::getenv("HOME");
+        if (home && *home)
+            return home;
+        const passwd* entry = ::getpwuid(::getuid());
+        return entry && entry->pw_dir ? entry->pw_dir : "/";
+    }
+
+    std::string config_home()
+    {
+        const char* configured = std::getenv("XDG_CONFIG_HOME");
+        if (configured && configured[0] == '/')
+            return configured;
+        return home_directory() + "/.config";
+    }
+
+} // namespace
+
+std::string win_ini_directory() { return config_home() + "/korvalen"; }
+
+std::string win_ini_path() { return win_ini_directory() + "/win.ini"; }
+
+} // namespace profile
+
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)
+{
+    return GetPrivateProfileString(
+        section, key, defaultValue, buffer, size, profile::win_ini_path().c_str());
+}
+
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
+{
+    // A directory that cannot be made makes the write itself fail, with nothing written.
+    std::error_code ignored;
+    std::filesystem::create_directories(profile::win_ini_directory(), ignored);
+    return WritePrivateProfileString(section, key, value, profile::win_ini_path().c_str());
+}

@@ -1,0 +1,51 @@
+#include "app/globals.h"
+#include "schedule/schedule.h"
+#include "schedule/schedule_days.h"
+#include "schedule/schedule_file.h"
+#include "schedule/schedule_time.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+std::int16_t read_int(const char* key)
+{
+    return static_cast<std::int16_t>(GetPrivateProfileInt(szString, key, 0, szIniFile));
+}
+
+void load_entry(int index, SCHED_S& entry)
+{
+    entry = SCHED_S {};
+    entry.day_last_ran = kNoDay;
+    format_section_name(index);
+
+    char default_title[kTitleMax + 1];
+    std::snprintf(default_title, sizeof default_title, "Program %d", index + 1);
+    GetPrivateProfileString(
+        szString, kTitleKey, default_title, entry.title, kTitleMax + 1, szIniFile);
+    GetPrivateProfileString(szString, kProgramKey, "", entry.program, kProgramMax + 1, szIniFile);
+    entry.enabled = read_int(kEnabledKey);
+
+    // Every entry takes its time from the file, a disabled one too.
+    char time[kTimeMax + 1];
+    GetPrivateProfileString(szString, kTimeKey, "06:00PM", time, sizeof time, szIniFile);
+    scan_schedule_time(time, entry);
+
+    if (entry.enabled == 0)
+        return;
+    entry.skip_next = read_int(kIgnoreNextKey);
+    entry.run_once = read_int(kRunOnceKey);
+    entry.alarm_only = read_int(kAlarmKey);
+    char days[kDaysMax + 1];
+    GetPrivateProfileString(szString, kDaysKey, "", days, sizeof days, szIniFile);
+    scan_schedule_days(days, entry);
+}
+
+} // namespace
+
+void LoadSchedule()
+{
+    for (int index = 0; index < kEntryCount; ++index)
+        load_entry(index, TheSched[index]);
+}

@@ -1,0 +1,11 @@
+#include "schedule/schedule_file.h"
+
+#include "app/globals.h"
+#include "schedule/schedule.h"
+
+#include <cstdio>
+
+void format_section_name(int index)
+{
+    std::snprintf(szString, sizeof szString, "Schedule%d-Entry%d", nSchedule, index + 1);
+}
