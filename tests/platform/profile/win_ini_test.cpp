@@ -1,0 +1,64 @@
+// The layer's own WIN.INI in the user's configuration directory.
+#include "platform/api/profile.h"
+#include "tests/platform/profile/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets an environment variable for the test's life and puts the old value back.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(WinIni, LivesInConfigHomeWhoseFolderTheFirstWriteCreates)
+{
+    TempDir dir;
+    EnvironmentGuard config("XDG_CONFIG_HOME", dir.path().c_str());
+    char buffer[80];
+    EXPECT_EQ(GetProfileString("windows", "Device", "", buffer, sizeof buffer), 0);
+
+    ASSERT_TRUE(WriteProfileString("windows", "device", "Office,CUPS,ipp://office"));
+    EXPECT_EQ(read_bytes(dir.file("korvalen/win.ini")),
+        "[windows]\r\ndevice=Office,CUPS,ipp://office\r\n");
+    EXPECT_EQ(GetProfileString("Windows", "Device", "", buffer, sizeof buffer), 24);
+    EXPECT_STREQ(buffer, "Office,CUPS,ipp://office");
+}
+
+TEST(WinIni, FallsBackToDotConfigInHome)
+{
+    TempDir dir;
+    EnvironmentGuard home("HOME", dir.path().c_str());
+    EnvironmentGuard config("XDG_CONFIG_HOME", "relative/is/ignored");
+    ASSERT_TRUE(WriteProfileString("windows", "device", "x"));
+    EXPECT_EQ(read_bytes(dir.file(".config/korvalen/win.ini")), "[windows]\r\ndevice=x\r\n");
+}
+
+} // namespace
