@@ -84,6 +84,11 @@ void native_geometry_changed(HWND window, const RECT& rect)
                 static_cast<WORD>(rect.bottom - rect.top)));
 }
 
-void message_box_answered(int id, int result) { layer().boxAnswers[id] = result; }
+// The empty message wakes the box's loop, which then sees the answer.
+void message_box_answered(int id, int result)
+{
+    layer().boxAnswers[id] = result;
+    PostMessage(0, WM_NULL, 0, 0);
+}
 
 } // namespace core
