@@ -1,0 +1,16 @@
+// The BUTTON class on Qt: push buttons, check boxes, radio buttons and group boxes. The layer
+// keeps the check state; a widget shows it and never toggles itself.
+#pragma once
+
+#include "platform/core/window.h"
+
+class QWidget;
+
+namespace qt {
+
+QWidget* create_button_widget(const core::Window& record, QWidget* parent);
+void show_button_text(QWidget& widget, const core::Window& record);
+void show_button_check(QWidget& widget, const core::Window& record);
+void show_default_look(QWidget& widget, const core::Window& record);
+
+} // namespace qt

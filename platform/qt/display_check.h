@@ -1,0 +1,12 @@
+// Whether a graphical desktop can be reached, checked before Qt starts: Qt ends the process
+// with a core dump when it cannot open its display.
+#pragma once
+
+#include <string>
+
+namespace qt {
+
+// Empty when the display can be opened; otherwise why not, in a few words for the user.
+std::string display_problem();
+
+} // namespace qt

@@ -1,0 +1,93 @@
+#include "platform/qt/edit_widget.h"
+
+#include "platform/api/styles.h"
+#include "platform/core/native_input.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+namespace qt {
+
+namespace {
+
+    // QLineEdit's fixed gap between its contents rectangle and the text.
+    constexpr int kLineEditHorizontalMargin = 2;
+
+    class LayerEdit final : public QLineEdit {
+    public:
+        using QLineEdit::QLineEdit;
+
+        // Width in pixels that text may take before the box would have to scroll.
+        int text_room_px() const
+        {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+            contents = contents.marginsRemoved(textMargins());
+            int cursor_px = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+            return contents.width() - 2 * kLineEditHorizontalMargin - cursor_px;
+        }
+    };
+
+    class FitsBoxValidator final : public QValidator {
+    public:
+        explicit FitsBoxValidator(LayerEdit& edit)
+            : QValidator(&edit)
+            , m_edit(edit)
+        {
+        }
+
+        State validate(QString& input, int&) const override
+        {
+            return m_edit.fontMetrics().horizontalAdvance(input) <= m_edit.text_room_px()
+                ? Acceptable
+                : Invalid;
+        }
+
+    private:
+        LayerEdit& m_edit;
+    };
+
+    Qt::Alignment alignment_of(DWORD style)
+    {
+        if (style & ES_CENTER)
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        if (style & ES_RIGHT)
+            return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
+} // namespace
+
+QWidget* create_edit_widget(const core::Window& record, QWidget* parent)
+{
+    auto* edit = new LayerEdit(parent);
+    edit->setFrame((record.style & WS_BORDER) != 0);
+    edit->setAlignment(alignment_of(record.style));
+    if (!(record.style & ES_AUTOHSCROLL))
+        edit->setValidator(new FitsBoxValidator(*edit));
+    // ES_UPPERCASE is left out on purpose: file names are case-sensitive here, so the text
+    // stays as typed.
+    HWND handle = record.handle;
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+        [handle](const QString& text) { core::native_text_changed(handle, text.toStdString()); });
+    return edit;
+}
+
+void show_edit_text(QWidget& widget, const core::Window& record)
+{
+    auto* edit = qobject_cast<QLineEdit*>(&widget);
+    QString text = QString::fromStdString(record.text);
+    if (edit && edit->text() != text)
+        edit->setText(text);
+}
+
+void select_edit_text(QWidget& widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->selectAll();
+}
+
+} // namespace qt

@@ -1,0 +1,15 @@
+// The EDIT class on Qt: a QLineEdit edits the text natively and reports each edit to the layer.
+// Without ES_AUTOHSCROLL the box takes no character that would not fit in it.
+#pragma once
+
+#include "platform/core/window.h"
+
+class QWidget;
+
+namespace qt {
+
+QWidget* create_edit_widget(const core::Window& record, QWidget* parent);
+void show_edit_text(QWidget& widget, const core::Window& record);
+void select_edit_text(QWidget& widget);
+
+} // namespace qt

@@ -1,0 +1,149 @@
+#include "platform/qt/layer_widgets.h"
+
+#include "platform/api/styles.h"
+#include "platform/core/resource_registry.h"
+#include "platform/qt/arrow_pair.h"
+#include "platform/qt/button_widgets.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/edit_widget.h"
+#include "platform/qt/layer_windows.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/static_widget.h"
+#include "platform/qt/widget_tag.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace qt {
+
+namespace {
+
+    QWidget* create_main_window(const core::Window& record)
+    {
+        auto* window = new LayerMainWindow(record.handle);
+        build_menu_bar(*window, record.handle, record.menu);
+        if (const char* const* image = core::icon_image(record.icon))
+            window->setWindowIcon(QIcon(QPixmap(image)));
+        window->centralWidget()->setFont(dialog_font());
+        return window;
+    }
+
+    QWidget* create_dialog(const core::Window& record, QWidget* parent)
+    {
+        if (record.style & WS_CHILD)
+            return new LayerDialog(record.handle, parent, Qt::Widget);
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+        if ((record.style & WS_CAPTION) == WS_CAPTION)
+            flags |= Qt::WindowTitleHint;
+        if (record.style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!(record.style & WS_CAPTION))
+            flags |= Qt::FramelessWindowHint;
+        auto* dialog = new LayerDialog(record.handle, parent, flags);
+        // Modal dialogs run the layer's own loop; Qt keeps the other windows from taking input
+        // and keeps the dialog above its owner.
+        dialog->setWindowModality(Qt::ApplicationModal);
+        return dialog;
+    }
+
+    QWidget* create_native(const core::Window& record, QWidget* parent)
+    {
+        switch (record.kind) {
+        case core::WindowKind::TopLevel:
+            return create_main_window(record);
+        case core::WindowKind::Dialog:
+            return create_dialog(record, parent);
+        case core::WindowKind::Button:
+            return create_button_widget(record, parent);
+        case core::WindowKind::Edit:
+            return create_edit_widget(record, parent);
+        case core::WindowKind::Static:
+            return create_static_widget(record, parent);
+        case core::WindowKind::ScrollBar:
+            return new ArrowPair(record.handle, (record.style & SBS_VERT) != 0, parent);
+        }
+        return nullptr;
+    }
+
+} // namespace
+
+QWidget* create_layer_widget(const core::Window& record, QWidget* parent)
+{
+    QWidget* widget = create_native(record, parent);
+    tag_widget(*widget, record.handle);
+    // The layer owns the focus: Qt must neither move it on Tab nor on a click.
+    widget->setFocusPolicy(Qt::NoFocus);
+    if (record.kind == core::WindowKind::Dialog)
+        widget->setFont(dialog_font());
+    show_text(*widget, record);
+    show_check(*widget, record);
+    show_default(*widget, record);
+    show_enabled(*widget, record);
+    show_geometry(*widget, record);
+    return widget;
+}
+
+QWidget* client_area(QWidget& widget)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(&widget))
+        return window->centralWidget();
+    return &widget;
+}
+
+void show_text(QWidget& widget, const core::Window& record)
+{
+    switch (record.kind) {
+    case core::WindowKind::TopLevel:
+    case core::WindowKind::Dialog:
+        widget.setWindowTitle(QString::fromStdString(record.text));
+        break;
+    case core::WindowKind::Button:
+        show_button_text(widget, record);
+        break;
+    case core::WindowKind::Edit:
+        show_edit_text(widget, record);
+        break;
+    case core::WindowKind::Static:
+        show_static_text(widget, record);
+        break;
+    case core::WindowKind::ScrollBar:
+        break;
+    }
+}
+
+void show_geometry(QWidget& widget, const core::Window& record)
+{
+    const RECT& rect = record.rect;
+    QRect geometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (record.kind == core::WindowKind::Dialog && widget.isWindow())
+        widget.setFixedSize(geometry.size());
+    widget.setGeometry(geometry);
+}
+
+void show_enabled(QWidget& widget, const core::Window& record)
+{
+    // A disabled dialog or main window keeps its look and only stops taking input (the input
+    // filter sees to that); a disabled control is drawn disabled.
+    if (record.kind != core::WindowKind::TopLevel && record.kind != core::WindowKind::Dialog)
+        widget.setEnabled(record.enabled);
+}
+
+void show_check(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::Button)
+        show_button_check(widget, record);
+}
+
+void show_default(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::Button)
+        show_default_look(widget, record);
+}
+
+void select_all(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::Edit)
+        select_edit_text(widget);
+}
+
+} // namespace qt

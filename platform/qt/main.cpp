@@ -1,0 +1,47 @@
+// The desktop program: checks for a display, starts Qt, installs the Qt back end and the
+// program's resources, and runs WinMain with the arguments joined into one command line.
+#include "platform/core/backend.h"
+#include "platform/core/resource_registry.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/win16.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string command_line(int argc, char** argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::string problem = qt::display_problem(); !problem.empty()) {
+        std::fprintf(stderr,
+            "korvalen: cannot open the display: Korvalen needs a graphical desktop (%s)\n",
+            problem.c_str());
+        return 1;
+    }
+    QApplication application(argc, argv);
+    qt::QtBackend backend;
+    core::install_backend(&backend);
+    core::install_resources(ModuleResources());
+
+    std::string line = command_line(argc, argv);
+    int exit_code = WinMain(1, 0, line.data(), SW_SHOWNORMAL);
+
+    core::install_backend(nullptr);
+    return exit_code;
+}

@@ -1,0 +1,17 @@
+// A top-level window's menu bar, built from the layer's menu record. Popups flagged MF_HELP sit
+// at the right end of the bar. Choosing an item posts its command to the window.
+#pragma once
+
+#include "platform/api/types.h"
+
+#include <QKeyCombination>
+
+class QMainWindow;
+
+namespace qt {
+
+void build_menu_bar(QMainWindow& window, HWND handle, HMENU menu);
+// Whether Alt with this key opens a popup of the window's menu bar.
+bool menu_bar_mnemonic(const QMainWindow& window, QKeyCombination key);
+
+} // namespace qt

@@ -1,0 +1,167 @@
+#include "platform/qt/message_boxes.h"
+
+#include "platform/api/message_box.h"
+#include "platform/core/native_input.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace qt {
+
+namespace {
+
+    QMessageBox::StandardButtons buttons_of(UINT style)
+    {
+        switch (style & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MB_ABORTRETRYIGNORE:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case MB_YESNOCANCEL:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MB_YESNO:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MB_RETRYCANCEL:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        default:
+            return QMessageBox::Ok;
+        }
+    }
+
+    QMessageBox::Icon icon_of(UINT style)
+    {
+        switch (style & MB_ICONMASK) {
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+        }
+    }
+
+    int result_of(QMessageBox::StandardButton button)
+    {
+        switch (button) {
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        case QMessageBox::Abort:
+            return IDABORT;
+        case QMessageBox::Retry:
+            return IDRETRY;
+        case QMessageBox::Ignore:
+            return IDIGNORE;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            return IDOK;
+        }
+    }
+
+    // A box with only OK answers Escape with OK and one with Cancel with Cancel; a box with
+    // neither (Yes/No, Abort/Retry/Ignore) must be answered with one of its buttons.
+    class LayerMessageBox final : public QMessageBox {
+    public:
+        LayerMessageBox(UINT style, QWidget* parent)
+            : QMessageBox(parent)
+        {
+            QMessageBox::StandardButtons buttons = buttons_of(style);
+            m_escapable = buttons == QMessageBox::Ok || (buttons & QMessageBox::Cancel);
+            setStandardButtons(buttons);
+            setIcon(icon_of(style));
+        }
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (!m_escapable && event->matches(QKeySequence::Cancel))
+                return;
+            QMessageBox::keyPressEvent(event);
+        }
+
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (!m_escapable) {
+                event->ignore();
+                return;
+            }
+            QMessageBox::closeEvent(event);
+        }
+
+    private:
+        bool m_escapable = true;
+    };
+
+} // namespace
+
+MessageBoxes::MessageBoxes() = default;
+MessageBoxes::~MessageBoxes() = default;
+
+void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_window)
+{
+    // A minimised or hidden owner would take its box out of sight with it.
+    QWidget* parent = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
+        ? owner_window
+        : nullptr;
+    auto box = std::make_unique<LayerMessageBox>(request.style, parent);
+    box->setWindowTitle(QString::fromStdString(request.caption));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdString(request.text));
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    int id = request.id;
+    QObject::connect(box.get(), &QMessageBox::buttonClicked, box.get(),
+        [this, id](QAbstractButton* button) { answered(id, button); });
+
+    QMessageBox& shown = *box;
+    m_open[id] = OpenBox { std::move(box), owner_window };
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
+    QApplication::alert(&shown);
+}
+
+void MessageBoxes::answered(int id, QAbstractButton* button)
+{
+    auto found = m_open.find(id);
+    if (found == m_open.end())
+        return;
+    core::message_box_answered(id, result_of(found->second.box->standardButton(button)));
+    // The box is inside its own signal: it is deleted later, outside Qt's handlers.
+    m_answered.push_back(std::move(found->second));
+    m_open.erase(found);
+}
+
+void MessageBoxes::close(int id)
+{
+    auto found = m_open.find(id);
+    if (found == m_open.end())
+        return;
+    take_down(found->second);
+    m_open.erase(found);
+}
+
+void MessageBoxes::collect_answered()
+{
+    for (OpenBox& open : m_answered)
+        take_down(open);
+    m_answered.clear();
+}
+
+void MessageBoxes::take_down(OpenBox& open)
+{
+    open.box.reset();
+    // Without a window manager nobody else hands the keyboard back to the owner.
+    if (!QApplication::activeWindow() && open.owner_window && open.owner_window->isVisible())
+        open.owner_window->activateWindow();
+}
+
+} // namespace qt

@@ -1,0 +1,41 @@
+// Message boxes on Qt: real QMessageBoxes shown without blocking, application-modal, raised
+// and marked urgent so that an alarm is seen; the answer goes back to the layer.
+#pragma once
+
+#include "platform/core/backend.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qt {
+
+class MessageBoxes {
+public:
+    MessageBoxes();
+    ~MessageBoxes();
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    // owner_window is the owner's native window, or null.
+    void show(const core::MessageBoxRequest& request, QWidget* owner_window);
+    void close(int id);
+    // Deletes the boxes answered since the last call; called outside Qt's event handlers.
+    void collect_answered();
+
+private:
+    struct OpenBox {
+        std::unique_ptr<QMessageBox> box;
+        QPointer<QWidget> owner_window;
+    };
+    void answered(int id, QAbstractButton* button);
+    void take_down(OpenBox& open);
+
+    std::map<int, OpenBox> m_open;
+    std::vector<OpenBox> m_answered;
+};
+
+} // namespace qt

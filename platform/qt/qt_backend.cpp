@@ -1,0 +1,208 @@
+#include "platform/qt/qt_backend.h"
+
+#include "platform/core/registry.h"
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/layer_widgets.h"
+#include "platform/qt/screen_saver_desktop.h"
+#include "platform/system/canberra_sound.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include <chrono>
+#include <ctime>
+
+namespace qt {
+
+QtBackend::QtBackend()
+    : m_base_unit_x(dialog_base_unit_x())
+    , m_base_unit_y(dialog_base_unit_y())
+{
+    QApplication::instance()->installEventFilter(&m_filter);
+}
+
+QtBackend::~QtBackend()
+{
+    QApplication::instance()->removeEventFilter(&m_filter);
+    set_cursor(core::CursorShape::Arrow);
+    for (auto& [handle, widget] : m_widgets)
+        delete widget.data();
+}
+
+std::int64_t QtBackend::monotonic_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t QtBackend::wall_clock_s() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void QtBackend::wait_for_input(std::int64_t deadline_ms)
+{
+    m_boxes.collect_answered();
+    m_wait.wait(deadline_ms, monotonic_ms());
+}
+
+int QtBackend::base_unit_x() { return m_base_unit_x; }
+
+int QtBackend::base_unit_y() { return m_base_unit_y; }
+
+core::FrameInsets QtBackend::frame_insets(const core::Window& window)
+{
+    // The window manager's frame is not part of a window's rectangle; the menu bar is.
+    auto* main = qobject_cast<QMainWindow*>(widget_of(window.handle));
+    QWidget* bar = main ? main->menuWidget() : nullptr;
+    if (!bar)
+        return {};
+    int height = bar->heightForWidth(main->width());
+    return { 0, height > 0 ? height : bar->sizeHint().height(), 0, 0 };
+}
+
+void QtBackend::window_created(const core::Window& window)
+{
+    QWidget* parent = nullptr;
+    if (window.isChild()) {
+        QWidget* parent_widget = widget_of(window.parent);
+        if (!parent_widget)
+            return;
+        parent = client_area(*parent_widget);
+    } else {
+        parent = native_window_of(window.owner);
+    }
+    QWidget* widget = create_layer_widget(window, parent);
+    m_widgets[window.handle] = widget;
+    show_visibility(*widget, window);
+}
+
+void QtBackend::window_destroyed(const core::Window& window)
+{
+    auto found = m_widgets.find(window.handle);
+    if (found == m_widgets.end())
+        return;
+    QWidget* widget = found->second.data();
+    m_widgets.erase(found);
+    if (!widget)
+        return;
+    bool was_active = widget->isWindow() && widget->isActiveWindow();
+    delete widget;
+    if (was_active)
+        activate_owner(window);
+}
+
+void QtBackend::window_changed(const core::Window& window, core::Change change)
+{
+    QWidget* widget = widget_of(window.handle);
+    if (!widget)
+        return;
+    switch (change) {
+    case core::Change::Text:
+        show_text(*widget, window);
+        break;
+    case core::Change::Geometry:
+        show_geometry(*widget, window);
+        break;
+    case core::Change::Visibility:
+        show_visibility(*widget, window);
+        break;
+    case core::Change::Enabled:
+        show_enabled(*widget, window);
+        break;
+    case core::Change::Check:
+        show_check(*widget, window);
+        break;
+    case core::Change::Focus:
+        if (core::focus_window() == window.handle)
+            give_native_focus(*widget);
+        break;
+    case core::Change::Default:
+        show_default(*widget, window);
+        break;
+    case core::Change::SelectAll:
+        select_all(*widget, window);
+        break;
+    }
+}
+
+void QtBackend::focus_changed(HWND from, HWND to)
+{
+    if (QWidget* widget = widget_of(to)) {
+        give_native_focus(*widget);
+    } else if (QWidget* old = widget_of(from); old && old->hasFocus()) {
+        old->clearFocus();
+    }
+}
+
+void QtBackend::show_message_box(const core::MessageBoxRequest& box)
+{
+    m_boxes.show(box, native_window_of(box.owner));
+}
+
+void QtBackend::close_message_box(int id) { m_boxes.close(id); }
+
+void QtBackend::set_cursor(core::CursorShape shape)
+{
+    bool wait = shape == core::CursorShape::Wait;
+    if (wait == m_wait_cursor)
+        return;
+    m_wait_cursor = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+core::SoundService* QtBackend::sound() { return &sys::canberra_sound(); }
+
+core::ScreenSaverService* QtBackend::screen_saver() { return &desktop_screen_saver(); }
+
+QWidget* QtBackend::widget_of(HWND window) const
+{
+    auto found = m_widgets.find(window);
+    return found == m_widgets.end() ? nullptr : found->second.data();
+}
+
+QWidget* QtBackend::native_window_of(HWND window) const
+{
+    QWidget* widget = widget_of(window);
+    return widget ? widget->window() : nullptr;
+}
+
+void QtBackend::show_visibility(QWidget& widget, const core::Window& record)
+{
+    if (!record.visible) {
+        bool was_active = widget.isWindow() && widget.isActiveWindow();
+        widget.hide();
+        if (was_active)
+            activate_owner(record);
+        return;
+    }
+    widget.show();
+    if (widget.isWindow()) {
+        widget.raise();
+        widget.activateWindow();
+        if (core::focus_window())
+            window_changed(*core::find_window(core::focus_window()), core::Change::Focus);
+    }
+}
+
+void QtBackend::give_native_focus(QWidget& widget)
+{
+    QWidget* top = widget.window();
+    QWidget* modal = QApplication::activeModalWidget();
+    // Follow the layer's focus into another of our windows, but never take the keyboard from
+    // another program or from a box above the window.
+    if (top->isVisible() && !top->isActiveWindow() && QApplication::activeWindow()
+        && (!modal || modal == top))
+        top->activateWindow();
+    widget.setFocus(Qt::OtherFocusReason);
+}
+
+void QtBackend::activate_owner(const core::Window& record)
+{
+    HWND owner = record.owner ? record.owner : record.parent;
+    if (QWidget* window = native_window_of(owner); window && window->isVisible())
+        window->activateWindow();
+}
+
+} // namespace qt

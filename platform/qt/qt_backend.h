@@ -1,0 +1,63 @@
+// The desktop back end: the layer's windows as Qt widgets, native input handed to the core,
+// message boxes, the dialog font, and the desktop's sound and screen saver services.
+#pragma once
+
+#include "platform/core/backend.h"
+#include "platform/qt/event_wait.h"
+#include "platform/qt/input_filter.h"
+#include "platform/qt/message_boxes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <unordered_map>
+
+namespace qt {
+
+// Needs a QApplication for its whole life.
+class QtBackend final : public core::Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    std::int64_t monotonic_ms() override;
+    std::int64_t wall_clock_s() override;
+    void wait_for_input(std::int64_t deadline_ms) override;
+
+    int base_unit_x() override;
+    int base_unit_y() override;
+    core::FrameInsets frame_insets(const core::Window& window) override;
+
+    void window_created(const core::Window& window) override;
+    void window_destroyed(const core::Window& window) override;
+    void window_changed(const core::Window& window, core::Change change) override;
+    void focus_changed(HWND from, HWND to) override;
+
+    void show_message_box(const core::MessageBoxRequest& box) override;
+    void close_message_box(int id) override;
+
+    void set_cursor(core::CursorShape shape) override;
+
+    core::SoundService* sound() override;
+    core::ScreenSaverService* screen_saver() override;
+
+private:
+    QWidget* widget_of(HWND window) const;
+    // The native top-level window of a layer window, or null.
+    QWidget* native_window_of(HWND window) const;
+    void show_visibility(QWidget& widget, const core::Window& record);
+    void give_native_focus(QWidget& widget);
+    void activate_owner(const core::Window& record);
+
+    std::unordered_map<HWND, QPointer<QWidget>> m_widgets;
+    EventWait m_wait;
+    InputFilter m_filter;
+    MessageBoxes m_boxes;
+    int m_base_unit_x;
+    int m_base_unit_y;
+    bool m_wait_cursor = false;
+};
+
+} // namespace qt
