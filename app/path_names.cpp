@@ -3,7 +3,6 @@
 #include "app/globals.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -43,12 +42,9 @@ PathNames compose_path_names(std::string_view module_path, std::string_view app_
     return names;
 }
 
-BOOL MakePathNames()
+BOOL make_path_names(std::string_view module_path)
 {
-    char szDirectoryName[kPathSize] = {};
-    const int length = GetModuleFileName(hInst, szDirectoryName, kModulePathSize);
-    const PathNames names
-        = compose_path_names(std::string_view(szDirectoryName, length), szAppName);
+    const PathNames names = compose_path_names(module_path, szAppName);
     if (!names.fits) {
         szIniFile[0] = '\0';
         szHelpFileName[0] = '\0';
@@ -62,4 +58,11 @@ BOOL MakePathNames()
     copy_path(szIniFile, names.schedule_file);
     copy_path(szHelpFileName, names.help_file);
     return TRUE;
+}
+
+BOOL MakePathNames()
+{
+    char szDirectoryName[kPathSize] = {};
+    const int length = GetModuleFileName(hInst, szDirectoryName, kModulePathSize);
+    return make_path_names(std::string_view(szDirectoryName, static_cast<std::size_t>(length)));
 }

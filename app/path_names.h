@@ -20,6 +20,9 @@ struct PathNames {
 // kPathSize - 1; a module path that fills that buffer may have been cut and is refused.
 PathNames compose_path_names(std::string_view module_path, std::string_view app_name);
 
-// Fills szIniFile and szHelpFileName from the executable's path. When the schedule file's path
-// does not fit, says so in a message box, leaves both empty and returns FALSE.
+// Fills szIniFile and szHelpFileName from the module path. When the schedule file's path does
+// not fit, says so in a message box, leaves both empty and returns FALSE.
+BOOL make_path_names(std::string_view module_path);
+
+// make_path_names with the executable's path.
 BOOL MakePathNames();
