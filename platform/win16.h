@@ -1,8 +1,10 @@
 // The one header the program includes: the window layer's types, constants and functions.
 #pragma once
 
+#include "platform/api/commdlg.h"
 #include "platform/api/dialog.h"
 #include "platform/api/exec.h"
+#include "platform/api/help.h"
 #include "platform/api/message_box.h"
 #include "platform/api/messages.h"
 #include "platform/api/module.h"
