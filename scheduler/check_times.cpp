@@ -1,0 +1,75 @@
+#include "scheduler/check_times.h"
+
+#include "app/globals.h"
+#include "panels/main_panel.h"
+#include "schedule/schedule.h"
+#include "scheduler/alarm_sound.h"
+#include "scheduler/entry_verdict.h"
+
+#include <cstdio>
+
+namespace {
+
+void sound_alarm(const SCHED_S& entry)
+{
+    sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
+    MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION);
+    // A null name stops the sound, so closing the box also silences an alarm still playing.
+    sndPlaySound(nullptr, SND_NOSTOP);
+}
+
+void start_program(const SCHED_S& entry)
+{
+    if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
+        PostMessage(screen_saver, WM_DESTROY, 0, 0);
+    const UINT result = WinExec(entry.program, SW_SHOW);
+    if (result < 32) {
+        std::snprintf(szString, sizeof szString, "WinExec status = %u", result);
+        MessageBox(hWndMain, szString, nullptr, MB_OK);
+    }
+}
+
+// The entry is marked for today before anything else, so a check nested inside one of the
+// boxes below passes it over.
+void fire_entry(int index, std::int16_t l_day)
+{
+    SCHED_S& entry = TheSched[index];
+    entry.day_last_ran = l_day;
+    if (entry.skip_next == 1) {
+        entry.skip_next = 0;
+        SaveSchedule();
+        return;
+    }
+    if (entry.run_once == 1) {
+        entry.enabled = 0;
+        SaveSchedule();
+        if (hDlgMAINDSP != 0)
+            CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
+    }
+    if (entry.alarm_only != 0)
+        sound_alarm(entry);
+    else
+        start_program(entry);
+}
+
+} // namespace
+
+// Entries are read from TheSched afresh on each turn: a box opened for one entry runs nested
+// checks (and possibly a reload) before the next entry is looked at.
+void CheckTimes(std::int16_t run_pgm)
+{
+    const CheckMoment now = moment_of(ClockLocalTime(ClockTime()));
+    const CheckMode mode = run_pgm == 0 ? CheckMode::StartUp : CheckMode::Run;
+    for (int index = 0; index < kEntryCount; ++index) {
+        switch (judge_entry(TheSched[index], now, mode)) {
+        case EntryVerdict::PassOver:
+            break;
+        case EntryVerdict::MarkPast:
+            TheSched[index].day_last_ran = now.l_day;
+            break;
+        case EntryVerdict::Fire:
+            fire_entry(index, now.l_day);
+            break;
+        }
+    }
+}
