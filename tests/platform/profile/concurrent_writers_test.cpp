@@ -1,0 +1,84 @@
+// Several processes rewriting one INI file at once, each its own sections: none loses another's.
+#include "platform/api/profile.h"
+#include "tests/platform/profile/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kWriters = 4;
+constexpr int kPasses = 150;
+
+pid_t start_writer(const std::string& path, int set)
+{
+    std::string tool = KORVALEN_TOOLS_DIR "/schedule_writer";
+    std::string set_text = std::to_string(set);
+    std::string passes = std::to_string(kPasses);
+    char* argv[]
+        = { tool.data(), const_cast<char*>(path.c_str()), set_text.data(), passes.data(), nullptr };
+    pid_t pid = -1;
+    EXPECT_EQ(::posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ), 0) << tool;
+    return pid;
+}
+
+// Every line is the hand-written comment, a section header seen once, or a key line.
+void expect_clean_structure(const std::string& bytes)
+{
+    ASSERT_TRUE(bytes.ends_with("\r\n"));
+    std::set<std::string> headers;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        std::string line = bytes.substr(start, end - start);
+        start = end + 2;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        if (line.starts_with('[')) {
+            EXPECT_TRUE(headers.insert(line).second) << "twice: " << line;
+        } else if (!line.starts_with(';')) {
+            EXPECT_NE(line.find('='), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(headers.size(), static_cast<std::size_t>(kWriters * 5));
+}
+
+TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)
+{
+    TempDir dir;
+    std::string path = dir.file("KORVALEN.INI");
+    write_bytes(path, "; shared by every copy\r\n");
+
+    std::vector<pid_t> writers;
+    for (int set = 1; set <= kWriters; ++set)
+        writers.push_back(start_writer(path, set));
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+    }
+
+    std::string bytes = read_bytes(path);
+    EXPECT_TRUE(bytes.starts_with("; shared by every copy\r\n"));
+    expect_clean_structure(bytes);
+    for (int set = 1; set <= kWriters; ++set) {
+        for (int entry = 1; entry <= 5; ++entry) {
+            std::string section
+                = "Schedule" + std::to_string(set) + "-Entry" + std::to_string(entry);
+            std::string expected = "S" + std::to_string(set) + " E" + std::to_string(entry)
+                + " pass " + std::to_string(kPasses);
+            char title[32];
+            GetPrivateProfileString(
+                section.c_str(), "Title", "", title, sizeof title, path.c_str());
+            EXPECT_EQ(title, expected);
+        }
+    }
+}
+
+} // namespace
