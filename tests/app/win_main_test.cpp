@@ -1,0 +1,107 @@
+#include "app/globals.h"
+#include "platform/core/registry.h"
+#include "platform/headless/test_bed.h"
+#include "platform/win16.h"
+#include "schedule/schedule.h"
+#include "tests/app/win_main_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using app_test::reset_shell_globals;
+using app_test::run_win_main;
+
+std::string window_text(HWND window)
+{
+    char text[100] = {};
+    GetWindowText(window, text, sizeof text);
+    return text;
+}
+
+struct CommandLineCase {
+    const char* name;
+    const char* command_line;
+    int set;
+};
+
+class SetNumberFromCommandLine : public testing::TestWithParam<CommandLineCase> { };
+
+TEST_P(SetNumberFromCommandLine, NamesTheSetInTheCaption)
+{
+    const CommandLineCase& row = GetParam();
+    headless::TestBed bed;
+    reset_shell_globals();
+    std::string caption;
+    int set_seen = 0;
+    bed.then([&] {
+           caption = window_text(bed.main_window());
+           set_seen = nSchedule;
+       })
+        .close_main();
+
+    EXPECT_EQ(run_win_main(row.command_line), 0);
+    EXPECT_EQ(set_seen, row.set);
+    EXPECT_EQ(caption, "Korvalen " + std::to_string(row.set));
+    EXPECT_TRUE(bed.message_boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, SetNumberFromCommandLine,
+    testing::Values(CommandLineCase { "Empty", "", 1 }, CommandLineCase { "Digit", "3", 3 },
+        CommandLineCase { "LeadingBlank", " 3", 3 },
+        CommandLineCase { "TrailingLetters", "3rd", 3 },
+        CommandLineCase { "LeadingTabAndPlus", "\t+12", 12 }, CommandLineCase { "Zero", "0", 1 },
+        CommandLineCase { "Negative", "-2", 1 }, CommandLineCase { "NoDigits", "abc", 1 },
+        CommandLineCase { "DigitAfterTenBlanks", "          7", 1 },
+        CommandLineCase { "TenDigits", "0000000005", 5 },
+        CommandLineCase { "EleventhDigitIgnored", "00000000005", 1 },
+        CommandLineCase { "LastSet", "32767", 32767 },
+        CommandLineCase { "BeyondLastSetClamped", "32768", 32767 },
+        CommandLineCase { "TenDigitsBeyondLastSet", "9999999999", 32767 }),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+// A run from start to close: the window, the panel in it, the paths, and nothing left after.
+TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
+{
+    headless::TestBed bed;
+    reset_shell_globals();
+    RECT window {}, panel {};
+    POINT client_origin {};
+    bool window_visible = false;
+    int focused = 0;
+    bed.then([&] {
+           GetWindowRect(hWndMain, &window);
+           GetWindowRect(hDlgMAINDSP, &panel);
+           ClientToScreen(hWndMain, &client_origin);
+           window_visible = IsWindowVisible(hWndMain) != 0;
+           focused = bed.focused_id();
+       })
+        .close_main();
+
+    EXPECT_EQ(WinMain(1, 0, nullptr, SW_SHOWNORMAL), 0);
+
+    // The test bed's dialog base units are 8 and 16.
+    EXPECT_EQ(window.left, 118);
+    EXPECT_EQ(window.top, 32);
+    EXPECT_EQ(window.right - window.left, 250);
+    EXPECT_EQ(window.bottom - window.top, 226);
+    EXPECT_TRUE(window_visible);
+    EXPECT_EQ(panel.left, client_origin.x);
+    EXPECT_EQ(panel.top, client_origin.y);
+    EXPECT_EQ(focused, 101);
+    EXPECT_EQ(nSchedule, 1);
+
+    const std::string ini = app_test::shared_schedule_file();
+    EXPECT_EQ(szIniFile, ini);
+    EXPECT_EQ(szHelpFileName, ini.substr(0, ini.rfind('/') + 1) + "korvalen.hlp");
+
+    EXPECT_EQ(hDlgMAINDSP, 0);
+    EXPECT_TRUE(core::top_level_windows().empty());
+    EXPECT_EQ(CreateWindow("KORVALEN", "", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, 0, 0, 1, nullptr), 0)
+        << "the window class is still registered";
+    EXPECT_TRUE(bed.message_boxes().empty());
+}
+
+} // namespace

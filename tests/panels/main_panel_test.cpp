@@ -1,0 +1,150 @@
+#include "app/globals.h"
+#include "platform/headless/test_bed.h"
+#include "platform/win16.h"
+#include "schedule/schedule.h"
+#include "tests/app/win_main_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using app_test::reset_shell_globals;
+using app_test::run_win_main;
+using app_test::ScheduleSet;
+
+// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
+constexpr int kClickSet = 4101;
+constexpr int kKeyboardSet = 4102;
+constexpr int kCreationSet = 4103;
+constexpr int kOddEnabledSet = 4104;
+
+TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
+{
+    const ScheduleSet set(kClickSet);
+    headless::TestBed bed;
+    reset_shell_globals();
+    std::string after_first, after_second;
+    UINT box_after_first = 0;
+    bed.click(103)
+        .then([&] {
+            after_first = set.read(3, "Enabled");
+            box_after_first = bed.checked(103);
+        })
+        .click(103)
+        .then([&] { after_second = set.read(3, "Enabled"); })
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    EXPECT_EQ(after_first, "1");
+    EXPECT_EQ(box_after_first, 1u);
+    EXPECT_EQ(after_second, "0");
+    EXPECT_EQ(TheSched[2].enabled, 0);
+}
+
+// Tab and Space reach the boxes through the message loop; Enter, Escape and WM_CLOSE change
+// nothing and leave the panel open.
+TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
+{
+    const ScheduleSet set(kKeyboardSet);
+    headless::TestBed bed;
+    reset_shell_globals();
+    int focus_after_tab = 0;
+    std::string after_space;
+    HWND panel_before = 0;
+    bool panel_still_open = false;
+    UINT box_after_keys = 0;
+    std::string file_after_keys;
+    bed.key(VK_TAB)
+        .then([&] { focus_after_tab = bed.focused_id(); })
+        .key(VK_SPACE)
+        .then([&] {
+            after_space = set.read(2, "Enabled");
+            panel_before = hDlgMAINDSP;
+            set.write(2, "Enabled", "7"); // any save from here on would overwrite this
+        })
+        .key(VK_RETURN)
+        .key(VK_ESCAPE)
+        .then([&] { SendMessage(hDlgMAINDSP, WM_CLOSE, 0, 0); })
+        .then([&] {
+            panel_still_open = hDlgMAINDSP == panel_before && IsWindow(hDlgMAINDSP);
+            box_after_keys = bed.checked(102);
+            file_after_keys = set.read(2, "Enabled");
+        })
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    EXPECT_EQ(focus_after_tab, 102);
+    EXPECT_EQ(after_space, "1");
+    EXPECT_TRUE(panel_still_open);
+    EXPECT_EQ(box_after_keys, 1u);
+    EXPECT_EQ(file_after_keys, "7");
+    EXPECT_EQ(TheSched[1].enabled, 1);
+}
+
+// The boxes mirror the entries, the focus goes to the entry last changed, and the panel sits in
+// the client area's corner whatever its template says.
+TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
+{
+    const ScheduleSet set(kCreationSet);
+    set.write(1, "Title", "Backup");
+    set.write(1, "Enabled", "1");
+    set.write(5, "Title", "Tea");
+    headless::TestBed bed;
+    reset_shell_globals(3);
+    int focused = 0;
+    std::string texts[kEntryCount];
+    UINT checks[kEntryCount] = {};
+    RECT panel {};
+    POINT client_origin {};
+    bed.then([&] {
+           focused = bed.focused_id();
+           for (int i = 0; i < kEntryCount; ++i) {
+               texts[i] = bed.text(101 + i);
+               checks[i] = bed.checked(101 + i);
+           }
+           GetWindowRect(hDlgMAINDSP, &panel);
+           ClientToScreen(hWndMain, &client_origin);
+       })
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    EXPECT_EQ(focused, 104);
+    EXPECT_EQ(texts[0], "Backup");
+    EXPECT_EQ(texts[1], "Program 2");
+    EXPECT_EQ(texts[4], "Tea");
+    EXPECT_EQ(checks[0], 1u);
+    EXPECT_EQ(checks[1], 0u);
+    EXPECT_EQ(panel.left, client_origin.x);
+    EXPECT_EQ(panel.top, client_origin.y);
+}
+
+// A hand-edited Enabled=2 reaches the box unchanged; the clicks flip the stored value, not the
+// box's state: the first sets 0, the next 1.
+TEST(ListPanel, AnOddEnabledValueIsShownCheckedAndTheFirstClickClearsIt)
+{
+    const ScheduleSet set(kOddEnabledSet);
+    set.write(4, "Enabled", "2");
+    headless::TestBed bed;
+    reset_shell_globals();
+    UINT shown = 0;
+    std::string after_first, after_second;
+    bed.then([&] { shown = bed.checked(104); })
+        .click(104)
+        .then([&] { after_first = set.read(4, "Enabled"); })
+        .click(104)
+        .then([&] { after_second = set.read(4, "Enabled"); })
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    EXPECT_EQ(shown, 2u);
+    EXPECT_EQ(after_first, "0");
+    EXPECT_EQ(after_second, "1");
+}
+
+} // namespace
