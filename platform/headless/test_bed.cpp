@@ -200,7 +200,8 @@ std::time_t TestBed::wall_time() const
 HWND TestBed::main_window() const
 {
     for (HWND top : core::top_level_windows()) {
-        if (core::find_window(top)->kind == core::WindowKind::TopLevel)
+        const core::Window* record = core::find_window(top);
+        if (record->kind == core::WindowKind::TopLevel && record->menu)
             return top;
     }
     return 0;

@@ -60,7 +60,7 @@ public:
     // Read-back.
     std::int64_t now_ms() const; // virtual monotonic time since the start
     std::time_t wall_time() const; // virtual wall clock
-    HWND main_window() const; // the first top-level window of a registered class, or 0
+    HWND main_window() const; // the first top-level window with a menu bar, or 0
     HWND control(int id) const; // as click() finds it; 0 when none
     std::string text(int id) const;
     UINT checked(int id) const;
