@@ -1,0 +1,86 @@
+// Shared pieces of the time check's scenarios: entries written into a test's own schedule set,
+// the alarm boxes read back with the local time they opened at, and a safe way to answer them.
+#pragma once
+
+#include "platform/headless/test_bed.h"
+#include "platform/win16.h"
+#include "tests/app/win_main_run.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace scheduler_test {
+
+// An enabled entry as the schedule file holds it.
+struct EntryLines {
+    const char* title;
+    const char* time; // "06:05PM"
+    const char* days; // "MW"
+    const char* alarm = "1";
+    const char* program = "";
+    const char* ignore_next = "0";
+    const char* run_once = "0";
+};
+
+// entry counts from 1, as in the file.
+inline void write_entry(const app_test::ScheduleSet& set, int entry, const EntryLines& lines)
+{
+    set.write(entry, "Title", lines.title);
+    set.write(entry, "Program", lines.program);
+    set.write(entry, "Enabled", "1");
+    set.write(entry, "IgnoreNext", lines.ignore_next);
+    set.write(entry, "RunOnce", lines.run_once);
+    set.write(entry, "Alarm", lines.alarm);
+    set.write(entry, "Time", lines.time);
+    set.write(entry, "Days", lines.days);
+}
+
+// A box as the user saw it: its text and the local time it opened at, "YYYY-MM-DD HH:MM:SS".
+struct SeenBox {
+    std::string text;
+    std::string opened_at;
+
+    bool operator==(const SeenBox&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SeenBox& box)
+    {
+        return out << '"' << box.text << "\" at " << box.opened_at;
+    }
+};
+
+inline std::string local_time_at(const headless::TestBed& bed, std::int64_t monotonic_ms)
+{
+    const std::time_t start = bed.wall_time() - bed.now_ms() / 1000;
+    const std::time_t when = start + monotonic_ms / 1000;
+    std::tm local {};
+    localtime_r(&when, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+inline std::vector<SeenBox> seen_boxes(const headless::TestBed& bed)
+{
+    std::vector<SeenBox> seen;
+    for (const headless::ShownMessageBox& box : bed.message_boxes())
+        seen.push_back({ box.text, local_time_at(bed, box.shown_at_ms) });
+    return seen;
+}
+
+// Answers the newest open box after `after_ms`. A box that should be open but is not fails the
+// run at once; answer_box alone would go on waiting through the ticks for ever.
+inline headless::TestBed& answer_open_box(headless::TestBed& bed, std::int64_t after_ms = 0)
+{
+    return bed
+        .then([&bed] {
+            if (bed.open_message_boxes() == 0)
+                throw std::logic_error(
+                    "no message box is open at " + local_time_at(bed, bed.now_ms()));
+        })
+        .answer_box(IDOK, after_ms);
+}
+
+} // namespace scheduler_test
