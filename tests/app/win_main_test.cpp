@@ -104,4 +104,27 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
     EXPECT_TRUE(bed.message_boxes().empty());
 }
 
+// The start-up check leaves an entry alone until its minute; the 30-second timer then fires it
+// on the first tick inside that minute.
+TEST(WinMain, TheTimerRunsTheTimeCheckEveryThirtySeconds)
+{
+    const app_test::ScheduleSet set(4001);
+    set.write(1, "Title", "Stretch");
+    set.write(1, "Enabled", "1");
+    set.write(1, "Alarm", "1");
+    set.write(1, "Time", "09:01AM");
+    set.write(1, "Days", "M");
+    headless::TestBed bed("2026-12-21 09:00:00"); // a Monday
+    reset_shell_globals();
+    bed.answer_box(IDOK).close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    ASSERT_EQ(bed.message_boxes().size(), 1u);
+    const headless::ShownMessageBox& alarm = bed.message_boxes()[0];
+    EXPECT_EQ(alarm.caption, "Korvalen ALARM");
+    EXPECT_EQ(alarm.text, "Stretch");
+    EXPECT_EQ(alarm.shown_at_ms, 60000);
+}
+
 } // namespace
