@@ -1,5 +1,8 @@
 // Profile functions: INI files. The private ones take a file path; the others work on the
-// layer's own WIN.INI in the user's configuration directory.
+// layer's own WIN.INI in the user's configuration directory. A null section or key reads as a
+// missing one. A write whose section, key or value would not read back as written (a line
+// break, a ']' in the section, an '=' in the key, a key starting with '[' or ';') is refused
+// with FALSE and leaves the file as it was.
 #pragma once
 
 #include "platform/api/types.h"

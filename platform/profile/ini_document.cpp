@@ -14,7 +14,22 @@ namespace {
         return value;
     }
 
+    bool breaks_line(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+
 } // namespace
+
+bool reads_back_as_written(const IniEdit& edit)
+{
+    if (breaks_line(edit.section) || edit.section.find(']') != std::string::npos)
+        return false;
+    if (edit.key) {
+        const std::string& key = *edit.key;
+        if (breaks_line(key) || key.find('=') != std::string::npos
+            || (!key.empty() && (key.front() == '[' || key.front() == ';')))
+            return false;
+    }
+    return !edit.value || !breaks_line(*edit.value);
+}
 
 IniDocument::IniDocument(std::string_view bytes)
     : m_lines(split_ini_lines(bytes))

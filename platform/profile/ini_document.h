@@ -22,6 +22,11 @@ struct IniEdit {
     std::optional<std::string> value;
 };
 
+// False for an edit that would not read back as written: a line break splits the line, a ']'
+// ends a section name early, an '=' splits a key, and a key starting with '[' or ';' reads as a
+// header or a comment.
+bool reads_back_as_written(const IniEdit& edit);
+
 class IniDocument {
 public:
     IniDocument() = default;

@@ -82,7 +82,8 @@ namespace {
 FileRead read_file(const std::string& path)
 {
     FileRead result;
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking so that a FIFO in the file's place cannot hang the reader.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             result.error = errno;

@@ -39,6 +39,10 @@ namespace {
 IniUpdate update_ini_file(const std::string& path, const std::vector<IniEdit>& edits)
 {
     IniUpdate result;
+    if (path.empty()) {
+        result.error = ENOENT;
+        return result;
+    }
     std::string target = resolved_target(path);
     IniFileLock lock(target);
     if (lock.error() != 0) {

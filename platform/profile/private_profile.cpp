@@ -55,25 +55,6 @@ std::optional<std::string> read_value(LPCSTR section, LPCSTR key, LPCSTR fileNam
         fileName, profile::trim_blanks(section), profile::trim_blanks(key));
 }
 
-// Names and values that would not read back as written: a line break splits the line, a ']'
-// ends a section name early, an '=' splits a key, and a key starting with '[' or ';' would
-// read as a header or a comment.
-bool can_be_written(std::string_view section, const char* key, const char* value)
-{
-    auto breaks_line = [](std::string_view text) {
-        return text.find_first_of("\r\n") != std::string_view::npos;
-    };
-    if (breaks_line(section) || section.find(']') != std::string_view::npos)
-        return false;
-    if (key) {
-        std::string_view name = profile::trim_blanks(key);
-        if (breaks_line(name) || name.find('=') != std::string_view::npos
-            || (!name.empty() && (name.front() == '[' || name.front() == ';')))
-            return false;
-    }
-    return !value || !breaks_line(value);
-}
-
 } // namespace
 
 int GetPrivateProfileString(
@@ -93,7 +74,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName)
 {
-    if (!section || !fileName || !can_be_written(profile::trim_blanks(section), key, value))
+    if (!section || !fileName)
         return FALSE;
     profile::IniEdit edit { std::string(profile::trim_blanks(section)), std::nullopt,
         std::nullopt };

@@ -3,8 +3,10 @@
 #include "platform/profile/ini_cache.h"
 #include "platform/profile/ini_file_update.h"
 
+#include <cerrno>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace profile {
@@ -21,6 +23,7 @@ namespace {
         IniCache cache;
         int batch_depth = 0;
         std::map<std::string, PendingFile> pending;
+        std::optional<WriteFailure> batch_failure; // a write the open batch could not take
 
         // Applies the edits to the file and keeps the result for the reads that follow.
         int apply(const std::string& path, const std::vector<IniEdit>& edits)
@@ -58,6 +61,11 @@ int write_profile(const std::string& path, IniEdit edit)
 {
     ProfileStore& s = store();
     std::lock_guard lock(s.mutex);
+    if (!reads_back_as_written(edit)) {
+        if (s.batch_depth > 0 && !s.batch_failure)
+            s.batch_failure = WriteFailure { path, EINVAL };
+        return EINVAL;
+    }
     if (s.batch_depth == 0)
         return s.apply(path, { std::move(edit) });
     auto [entry, added] = s.pending.try_emplace(path);
@@ -84,7 +92,7 @@ std::optional<WriteFailure> end_write_batch()
     std::lock_guard lock(s.mutex);
     if (--s.batch_depth > 0)
         return std::nullopt;
-    std::optional<WriteFailure> failure;
+    std::optional<WriteFailure> failure = std::exchange(s.batch_failure, std::nullopt);
     for (auto& [path, file] : s.pending) {
         int error = s.apply(path, file.edits);
         if (error != 0 && !failure)

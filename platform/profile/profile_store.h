@@ -20,7 +20,8 @@ std::optional<std::string> read_profile_value(
     const std::string& path, std::string_view section, std::string_view key);
 
 // Outside a batch the file is rewritten now and the result is the errno (0: written). Inside one
-// the edit is collected and the result is 0.
+// the edit is collected and the result is 0. An edit that would not read back as written is
+// refused with EINVAL, and an open batch then reports it as its failure.
 int write_profile(const std::string& path, IniEdit edit);
 
 // Batches nest; the writes are applied when the outermost one ends, and only that end reports a

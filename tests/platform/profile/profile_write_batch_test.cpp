@@ -74,6 +74,19 @@ TEST(ProfileWriteBatch, ReportsTheFileThatCouldNotBeWritten)
     EXPECT_EQ(read_value(bad, "A", "a"), "<none>");
 }
 
+TEST(ProfileWriteBatch, RefusedWriteMakesTheCommitFail)
+{
+    TempDir dir;
+    std::string path = dir.file("test.ini");
+    ProfileWriteBatch batch;
+    EXPECT_FALSE(WritePrivateProfileString("A", "a", "two\nlines", path.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("A", "b", "1", path.c_str()));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_EQ(batch.failed_file(), path);
+    EXPECT_EQ(batch.error_number(), EINVAL);
+    EXPECT_EQ(read_bytes(path), "[A]\r\nb=1\r\n");
+}
+
 TEST(ProfileWriteBatch, InnerBatchHandsItsWritesToTheOuterOne)
 {
     TempDir dir;
