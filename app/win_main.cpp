@@ -44,8 +44,8 @@ void make_panel_procedures()
     lpfnMAINDSPMsgProc = MakeProcInstance(MAINDSPMsgProc, hInst);
     if (lpfnMAINDSPMsgProc == nullptr)
         start_up_message("Error creating main dialog proc");
-    // The change panel's procedure instance, lpfnCHGDSPMsgProc, is made here from
-    // CHGDSPMsgProc, with "Error creating change dialog proc" when it fails.
+    // lpfnCHGDSPMsgProc stays 0 until the change panel's CHGDSPMsgProc exists; it is to be made
+    // here, with "Error creating change dialog proc" when that fails.
 }
 
 void free_panel_procedures()
