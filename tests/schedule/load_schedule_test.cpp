@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -47,6 +48,8 @@ struct LoadCase {
     std::int16_t hour, min, pm;
     const char* days;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 const LoadCase kLoadCases[] = {
     { "AllDays", "Enabled=1\r\nDays=SMTWHFA\r\n", "Program 1", 1, 0, 0, 0, 6, 0, 1, "SMTWHFA" },

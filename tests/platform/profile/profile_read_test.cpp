@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -25,6 +26,8 @@ struct ReadCase {
     std::string expected;
     int size = 64;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 const ReadCase kReadCases[] = {
     { "NamesIgnoreCase", "[Sec]\r\nKey=Value\r\n", "sEC", "kEY", "d", "Value" },
@@ -102,6 +105,8 @@ struct IntCase {
     int default_value;
     UINT expected;
 };
+
+void PrintTo(const IntCase& c, std::ostream* out) { *out << c.name; }
 
 const IntCase kIntCases[] = {
     { "Number", "42", 7, 42 },

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@ struct WriteCase {
     std::vector<Write> writes;
     std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 const WriteCase kWriteCases[] = {
     { "MissingFileCreated", std::nullopt, { { "S", "k", "v" } }, "[S]\r\nk=v\r\n" },
