@@ -15,7 +15,7 @@ void fill(int pass)
     for (int index = 0; index < kEntryCount; ++index) {
         SCHED_S& entry = TheSched[index];
         std::snprintf(
-            entry.title, sizeof entry.title, "S%d E%d pass %d", nSchedule, index + 1, pass);
+            entry.title, sizeof entry.title, "S%hd E%d p%d", nSchedule, index + 1, pass % 10000);
         std::snprintf(entry.program, sizeof entry.program, "/bin/true %d", pass);
         entry.enabled = static_cast<std::int16_t>(pass % 2 == 0 || index == 0);
         entry.hour = static_cast<std::int16_t>(pass % 12 + 1);
@@ -29,7 +29,7 @@ bool holds_pass(int pass)
     LoadSchedule();
     for (int index = 0; index < kEntryCount; ++index) {
         char title[sizeof TheSched[0].title];
-        std::snprintf(title, sizeof title, "S%d E%d pass %d", nSchedule, index + 1, pass);
+        std::snprintf(title, sizeof title, "S%hd E%d p%d", nSchedule, index + 1, pass % 10000);
         if (std::strcmp(TheSched[index].title, title) != 0)
             return false;
     }
