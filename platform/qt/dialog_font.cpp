@@ -3,21 +3,19 @@
 #include <QApplication>
 #include <QFontMetrics>
 
-#include <algorithm>
 #include <cmath>
 
 namespace qt {
 
 namespace {
-    constexpr double kSmallestPointSize = 8.0;
-    constexpr double kLargestPointSize = 9.0;
+    // The size of the font it stands for; at 9 points the desktop's fonts outgrow the labels.
+    constexpr double kPointSize = 8.0;
 } // namespace
 
 QFont dialog_font()
 {
     QFont font = QApplication::font();
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : kLargestPointSize;
-    font.setPointSizeF(std::clamp(size, kSmallestPointSize, kLargestPointSize));
+    font.setPointSizeF(kPointSize);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "platform/qt/dialog_font.h"
+#include "platform/qt/layer_style.h"
 #include "platform/qt/layer_widgets.h"
 #include "platform/qt/screen_saver_desktop.h"
 #include "platform/system/canberra_sound.h"
@@ -16,9 +17,10 @@
 namespace qt {
 
 QtBackend::QtBackend()
-    : m_base_unit_x(dialog_base_unit_x())
-    , m_base_unit_y(dialog_base_unit_y())
 {
+    QApplication::setStyle(new LayerStyle);
+    m_base_unit_x = dialog_base_unit_x();
+    m_base_unit_y = dialog_base_unit_y();
     QApplication::instance()->installEventFilter(&m_filter);
 }
 
@@ -195,6 +197,8 @@ void QtBackend::give_native_focus(QWidget& widget)
     if (top->isVisible() && !top->isActiveWindow() && QApplication::activeWindow()
         && (!modal || modal == top))
         top->activateWindow();
+    // The focused control always shows its focus mark, as the dialog manager's controls do.
+    top->setAttribute(Qt::WA_KeyboardFocusChange);
     widget.setFocus(Qt::OtherFocusReason);
 }
 

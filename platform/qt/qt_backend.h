@@ -55,8 +55,8 @@ private:
     EventWait m_wait;
     InputFilter m_filter;
     MessageBoxes m_boxes;
-    int m_base_unit_x;
-    int m_base_unit_y;
+    int m_base_unit_x = 0;
+    int m_base_unit_y = 0;
     bool m_wait_cursor = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include "platform/api/styles.h"
 
-#include <QLabel>
+#include <QFrame>
+#include <QPainter>
+#include <QStyle>
 
 namespace qt {
 
@@ -20,43 +22,40 @@ namespace {
         }
     }
 
-    QString escaped(std::string_view text)
-    {
-        QString plain = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    }
+    class StaticText final : public QFrame {
+    public:
+        StaticText(Qt::Alignment alignment, QWidget* parent)
+            : QFrame(parent)
+            , m_alignment(alignment)
+        {
+        }
+
+        void set_text(const QString& text)
+        {
+            m_text = text;
+            update();
+        }
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            QFrame::paintEvent(event);
+            QPainter painter(this);
+            int flags = static_cast<int>(m_alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
+            style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), m_text,
+                QPalette::WindowText);
+        }
+
+    private:
+        Qt::Alignment m_alignment;
+        QString m_text;
+    };
 
 } // namespace
 
-QString mnemonic_markup(std::string_view text)
-{
-    QString markup;
-    std::size_t start = 0;
-    for (std::size_t at = text.find('&'); at != std::string_view::npos;
-         at = text.find('&', start)) {
-        markup += escaped(text.substr(start, at - start));
-        if (at + 1 >= text.size()) {
-            start = at + 1;
-            break;
-        }
-        if (text[at + 1] == '&')
-            markup += QStringLiteral("&amp;");
-        else
-            markup
-                += QStringLiteral("<u>") + escaped(text.substr(at + 1, 1)) + QStringLiteral("</u>");
-        start = at + 2;
-    }
-    if (start < text.size())
-        markup += escaped(text.substr(start));
-    return markup;
-}
-
 QWidget* create_static_widget(const core::Window& record, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setAlignment(alignment_of(record.style));
+    auto* label = new StaticText(alignment_of(record.style), parent);
     if (record.style & WS_BORDER) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -66,8 +65,8 @@ QWidget* create_static_widget(const core::Window& record, QWidget* parent)
 
 void show_static_text(QWidget& widget, const core::Window& record)
 {
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(mnemonic_markup(record.text));
+    if (auto* label = dynamic_cast<StaticText*>(&widget))
+        label->set_text(QString::fromStdString(record.text));
 }
 
 } // namespace qt

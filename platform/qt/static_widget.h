@@ -1,12 +1,9 @@
-// The STATIC class on Qt: a label, aligned left, centred or right, framed with WS_BORDER. An '&'
-// in the text underlines the next character, as a mnemonic, without a Qt shortcut.
+// The STATIC class on Qt: text aligned left, centred or right from the top, wrapped at word
+// boundaries, framed with WS_BORDER. An '&' underlines the next character as a mnemonic (the
+// dialog manager handles it; Qt gets no shortcut) and "&&" shows one '&'.
 #pragma once
 
 #include "platform/core/window.h"
-
-#include <QString>
-
-#include <string_view>
 
 class QWidget;
 
@@ -14,7 +11,5 @@ namespace qt {
 
 QWidget* create_static_widget(const core::Window& record, QWidget* parent);
 void show_static_text(QWidget& widget, const core::Window& record);
-// The text as rich text: "&x" becomes an underlined x and "&&" a plain '&'.
-QString mnemonic_markup(std::string_view text);
 
 } // namespace qt
