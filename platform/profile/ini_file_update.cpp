@@ -14,7 +14,7 @@ namespace profile {
 
 namespace {
 
-    // A schedule file reached through a symbolic link is replaced where it really lives, so the
+    // A file reached through a symbolic link is replaced where it really lives, so the
     // link stays a link.
     std::string resolved_target(const std::string& path)
     {

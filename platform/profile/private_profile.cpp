@@ -16,10 +16,11 @@ namespace {
 // A value holding a NUL byte (a damaged file) reads as far as the NUL.
 std::string_view as_c_string(std::string_view text) { return text.substr(0, text.find('\0')); }
 
+// The default may be the destination buffer itself, so the copy allows overlap.
 int copy_cut(std::string_view text, LPSTR buffer, int size)
 {
     std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, text.data(), count);
+    std::memmove(buffer, text.data(), count);
     buffer[count] = '\0';
     return static_cast<int>(count);
 }

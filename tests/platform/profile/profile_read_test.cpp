@@ -146,6 +146,13 @@ TEST(ProfileReadEdges, ZeroSizeBufferLeftUntouched)
     EXPECT_STREQ(buffer, "abc");
 }
 
+TEST(ProfileReadEdges, DefaultMayBeTheBufferItself)
+{
+    char buffer[8] = "dflt  ";
+    EXPECT_EQ(GetPrivateProfileString("S", "k", buffer, buffer, 3, "/nonexistent/test.ini"), 2);
+    EXPECT_STREQ(buffer, "df");
+}
+
 TEST(ProfileReadEdges, SeesFileChangedInPlaceBehindItsBack)
 {
     TempDir dir;
