@@ -60,6 +60,9 @@ public:
 
     virtual void set_cursor(CursorShape shape) = 0;
 
+    // The path of the running program, which GetModuleFileName reports.
+    virtual std::string executable_path();
+
     // Services added by later parts of the layer; a back end without one returns null.
     virtual SoundService* sound() { return nullptr; }
     virtual ScreenSaverService* screen_saver() { return nullptr; }

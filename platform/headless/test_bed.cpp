@@ -93,6 +93,11 @@ TestBed::~TestBed()
     tzset();
 }
 
+void TestBed::set_module_path(const std::string& path)
+{
+    m_state->backend->set_executable_path(path);
+}
+
 TestBed& TestBed::wait(std::int64_t ms)
 {
     m_state->script.add({ Step::Kind::Wait, ms, 0, {}, "wait " + std::to_string(ms) + " ms" });

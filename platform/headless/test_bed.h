@@ -38,6 +38,10 @@ public:
     TestBed(const TestBed&) = delete;
     TestBed& operator=(const TestBed&) = delete;
 
+    // Places the program's executable at `path` for GetModuleFileName, so that its schedule
+    // and help files are looked for beside it.
+    void set_module_path(const std::string& path);
+
     // The script: steps run in order, each once the loop waits and its virtual delay has passed.
     // When the script is used up while the program still waits, the test fails loudly.
     TestBed& wait(std::int64_t ms); // virtual time passes
