@@ -71,8 +71,8 @@ TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)
         for (int entry = 1; entry <= 5; ++entry) {
             std::string section
                 = "Schedule" + std::to_string(set) + "-Entry" + std::to_string(entry);
-            std::string expected = "S" + std::to_string(set) + " E" + std::to_string(entry)
-                + " pass " + std::to_string(kPasses);
+            std::string expected = "S" + std::to_string(set) + " E" + std::to_string(entry) + " p"
+                + std::to_string(kPasses);
             char title[32];
             GetPrivateProfileString(
                 section.c_str(), "Title", "", title, sizeof title, path.c_str());
