@@ -1,0 +1,125 @@
+#include "app/globals.h"
+#include "platform/headless/test_bed.h"
+#include "tests/platform/profile/temp_dir.h"
+#include "tests/scheduler/schedule_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+using app_test::reset_shell_globals;
+using app_test::run_win_main;
+using app_test::ScheduleSet;
+using scheduler_test::answer_open_box;
+using scheduler_test::write_entry;
+
+// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
+constexpr int kStartSet = 3150;
+constexpr int kFailedStartSet = 3151; // and 3152, one per row
+
+// Writes its arguments after the first, one a line, to the file named by the first; the file
+// appears complete at once.
+constexpr const char* kRecorder
+    = "#!/bin/sh\n"
+      "out=$1\n"
+      "shift\n"
+      "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > \"$out.part\"\n"
+      "mv \"$out.part\" \"$out\"\n";
+
+std::string write_program(const TempDir& dir, const std::string& name, bool executable)
+{
+    const std::string path = dir.file(name);
+    write_bytes(path, kRecorder);
+    namespace fs = std::filesystem;
+    fs::permissions(
+        path, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+}
+
+// The started program runs on its own, outside the virtual clock.
+std::string wait_for_file(const std::string& path)
+{
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return read_bytes(path);
+}
+
+// The program gets its words as the command line groups them, with nothing expanded; a running
+// screen saver is ended for it, and with none running nothing is ended or shown.
+TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
+{
+    const TempDir dir;
+    const std::string program = write_program(dir, "record.sh", true);
+    const std::string with_saver = program + " " + dir.file("first") + " \"two words\" $HOME *";
+    const std::string without_saver = program + " " + dir.file("second") + " 'single quoted'";
+    const ScheduleSet set(kStartSet);
+    write_entry(set, 1, { "First", "09:00AM", "M", "0", with_saver.c_str() });
+    write_entry(set, 2, { "Second", "09:05AM", "M", "0", without_saver.c_str() });
+    headless::TestBed bed("2026-12-21 08:59:50");
+    reset_shell_globals();
+    bed.screen_saver().start();
+    int ends_after_first = 0;
+    bed.wait_until("2026-12-21 09:00:21")
+        .then([&] { ends_after_first = bed.screen_saver().ends(); })
+        .wait_until("2026-12-21 09:10:00")
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    EXPECT_EQ(ends_after_first, 1);
+    EXPECT_EQ(bed.screen_saver().ends(), 1);
+    EXPECT_TRUE(bed.message_boxes().empty());
+    EXPECT_EQ(wait_for_file(dir.file("first")), "two words\n$HOME\n*\n");
+    EXPECT_EQ(wait_for_file(dir.file("second")), "single quoted\n");
+}
+
+struct FailedStartCase {
+    const char* name;
+    int set;
+    bool exists, executable;
+    const char* status;
+};
+
+class FailedStart : public testing::TestWithParam<FailedStartCase> { };
+
+// A start that fails shows its status once; the entry keeps its mark for the day.
+TEST_P(FailedStart, ShowsTheStatusOnce)
+{
+    const FailedStartCase& row = GetParam();
+    const TempDir dir;
+    const std::string program
+        = row.exists ? write_program(dir, "record.sh", row.executable) : dir.file("missing.sh");
+    const std::string command_line = program + " " + dir.file("out");
+    const ScheduleSet set(row.set);
+    write_entry(set, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
+    headless::TestBed bed("2026-12-21 08:59:50");
+    reset_shell_globals();
+    answer_open_box(bed.wait_until("2026-12-21 09:00:21"))
+        .wait_until("2026-12-21 09:10:00")
+        .close_main();
+
+    EXPECT_EQ(run_win_main(set.command_line()), 0);
+
+    ASSERT_EQ(bed.message_boxes().size(), 1u);
+    const headless::ShownMessageBox& box = bed.message_boxes().front();
+    EXPECT_EQ(box.text, row.status);
+    EXPECT_EQ(box.style, MB_OK);
+    EXPECT_NE(box.owner, 0);
+    EXPECT_EQ(bed.screen_saver().ends(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FailedStart,
+    testing::Values(
+        FailedStartCase { "Missing", kFailedStartSet, false, false, "WinExec status = 2" },
+        FailedStartCase {
+            "NotExecutable", kFailedStartSet + 1, true, false, "WinExec status = 5" }),
+    [](const testing::TestParamInfo<FailedStartCase>& info) { return info.param.name; });
+
+} // namespace
