@@ -69,6 +69,12 @@ bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
         due_ms = std::max(due_ms - step.delay_ms, m_boxes[m_box_index[box]].shown_at_ms)
             + step.delay_ms;
     }
+    if (step.kind == Step::Kind::AnswerWindow) {
+        std::optional<std::int64_t> shown_at = step.shown_at();
+        if (!shown_at)
+            return false;
+        due_ms = std::max(due_ms - step.delay_ms, *shown_at) + step.delay_ms;
+    }
     if (deadline_ms >= 0 && due_ms > deadline_ms)
         return false;
     m_now_ms = std::max(m_now_ms, due_ms);
@@ -76,6 +82,7 @@ bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
     case Step::Kind::Wait:
         break;
     case Step::Kind::Act:
+    case Step::Kind::AnswerWindow:
         step.action();
         break;
     case Step::Kind::AnswerBox:
@@ -95,8 +102,9 @@ void HeadlessBackend::wait_for_input(std::int64_t deadline_ms)
         Step& step = m_script.current();
         if (!run_step(step, nonBlocking ? m_now_ms : deadline_ms)) {
             if (deadline_ms < 0)
-                throw ScriptUsedUp("the program waits for a message box that never opens, after "
-                    + m_script.last_label());
+                throw ScriptUsedUp("the program waits for "
+                    + std::string(step.kind == Step::Kind::AnswerWindow ? "a window" : "a message box")
+                    + " that never opens, after " + m_script.last_label());
             m_now_ms = std::max(m_now_ms, deadline_ms);
             return;
         }

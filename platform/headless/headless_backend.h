@@ -4,8 +4,10 @@
 
 #include "platform/core/backend.h"
 #include "platform/headless/fake_screen_saver.h"
+#include "platform/headless/recorded_help.h"
 #include "platform/headless/recorded_sound.h"
 #include "platform/headless/script.h"
+#include "platform/headless/scripted_file_dialog.h"
 #include "platform/headless/test_bed.h"
 
 #include <map>
@@ -43,12 +45,16 @@ public:
     void set_executable_path(const std::string& path) { m_executable_path = path; }
     core::SoundService* sound() override { return &m_sound; }
     core::ScreenSaverService* screen_saver() override { return &m_screen_saver; }
+    core::HelpService* help() override { return &m_help; }
+    core::FileDialogService* file_dialogs() override { return &m_file_dialog; }
 
     const std::vector<ShownMessageBox>& boxes() const { return m_boxes; }
     int open_boxes() const;
     core::CursorShape cursor() const { return m_cursor; }
     RecordedSound& recorded_sound() { return m_sound; }
     FakeScreenSaver& fake_screen_saver() { return m_screen_saver; }
+    RecordedHelp& recorded_help() { return m_help; }
+    ScriptedFileDialog& scripted_file_dialog() { return m_file_dialog; }
     // Set while TestBed::run() drives the loop: a used-up script then ends the run quietly.
     void set_stop_when_done(bool stop) { m_stop_when_done = stop; }
     bool stopped() const { return m_stopped; }
@@ -66,6 +72,8 @@ private:
     core::CursorShape m_cursor = core::CursorShape::Arrow;
     RecordedSound m_sound;
     FakeScreenSaver m_screen_saver;
+    RecordedHelp m_help;
+    ScriptedFileDialog m_file_dialog { m_now_ms };
     std::string m_executable_path;
     bool m_stop_when_done = false;
     bool m_stopped = false;

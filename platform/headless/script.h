@@ -3,19 +3,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace headless {
 
 struct Step {
-    enum class Kind { Wait, Act, AnswerBox };
+    enum class Kind { Wait, Act, AnswerBox, AnswerWindow };
     Kind kind = Kind::Act;
-    std::int64_t delay_ms = 0; // Wait: how long; AnswerBox: after the box opened
+    std::int64_t delay_ms = 0; // Wait: how long; AnswerBox, AnswerWindow: after it opened
     int box_result = 0; // AnswerBox
-    std::function<void()> action; // Act
+    std::function<void()> action; // Act, AnswerWindow
     std::string label; // for the failure message when the script is used up
     std::int64_t until_ms = -1; // Wait: until this time on the monotonic clock instead
+    // AnswerWindow: when the window the step answers was shown; none while it is not open.
+    std::function<std::optional<std::int64_t>()> shown_at {};
 };
 
 class Script {

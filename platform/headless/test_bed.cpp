@@ -156,6 +156,22 @@ TestBed& TestBed::answer_box(int result, std::int64_t after_ms)
     return *this;
 }
 
+TestBed& TestBed::answer_open_dialog(const std::string& path, std::int64_t after_ms)
+{
+    ScriptedFileDialog& dialog = m_state->backend->scripted_file_dialog();
+    Step step { Step::Kind::AnswerWindow, after_ms, 0, [&dialog, path] { dialog.answer(path); },
+        path.empty() ? "cancel an Open dialog" : "answer an Open dialog with " + path };
+    step.shown_at = [&dialog] { return dialog.newest_shown_at(); };
+    m_state->script.add(std::move(step));
+    return *this;
+}
+
+TestBed& TestBed::fail_open_dialog(DWORD error)
+{
+    m_state->backend->scripted_file_dialog().fail_next(error);
+    return *this;
+}
+
 TestBed& TestBed::close_main()
 {
     return then([this] { core::post_close(main_window()); });
@@ -240,6 +256,13 @@ int TestBed::open_message_boxes() const { return m_state->backend->open_boxes();
 RecordedSound& TestBed::sound() { return m_state->backend->recorded_sound(); }
 
 FakeScreenSaver& TestBed::screen_saver() { return m_state->backend->fake_screen_saver(); }
+
+RecordedHelp& TestBed::help() { return m_state->backend->recorded_help(); }
+
+const std::vector<ShownOpenDialog>& TestBed::open_dialogs() const
+{
+    return m_state->backend->scripted_file_dialog().dialogs();
+}
 
 core::CursorShape TestBed::cursor() const { return m_state->backend->cursor(); }
 

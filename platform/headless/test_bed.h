@@ -8,7 +8,9 @@
 #include "platform/core/backend.h"
 #include "platform/core/window.h"
 #include "platform/headless/fake_screen_saver.h"
+#include "platform/headless/recorded_help.h"
 #include "platform/headless/recorded_sound.h"
+#include "platform/headless/scripted_file_dialog.h"
 
 #include <cstdint>
 #include <ctime>
@@ -54,6 +56,12 @@ public:
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow
     // Waits for the next message box to open, lets `after_ms` pass, then answers it.
     TestBed& answer_box(int result, std::int64_t after_ms = 0);
+    // Waits for an Open dialog to open, lets `after_ms` pass, then gives it a name as the user
+    // would, typed or picked (an empty path cancels). A name the dialog refuses leaves it open
+    // with a warning, for the next answer.
+    TestBed& answer_open_dialog(const std::string& path, std::int64_t after_ms = 0);
+    // The next Open dialog cannot be shown: GetOpenFileName fails with this extended error.
+    TestBed& fail_open_dialog(DWORD error);
     TestBed& close_main(); // the window manager closes the main window
     TestBed& then(std::function<void()> step); // runs test code at this point of the script
 
@@ -78,6 +86,10 @@ public:
     core::CursorShape cursor() const;
     RecordedSound& sound();
     FakeScreenSaver& screen_saver();
+    RecordedHelp& help();
+    // Every Open dialog shown: what it was asked (owner, title, filters, initial name and folder,
+    // flags, default extension) and the warnings it gave.
+    const std::vector<ShownOpenDialog>& open_dialogs() const;
 
 private:
     struct State;
