@@ -11,6 +11,8 @@ namespace core {
 struct FileFilter {
     std::string description;
     std::vector<std::string> patterns; // such as "*.wav"
+
+    bool operator==(const FileFilter&) const = default;
 };
 
 // Pairs of a description and a ';'-separated pattern list, each zero-terminated, the list ended

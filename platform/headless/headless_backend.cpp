@@ -103,7 +103,8 @@ void HeadlessBackend::wait_for_input(std::int64_t deadline_ms)
         if (!run_step(step, nonBlocking ? m_now_ms : deadline_ms)) {
             if (deadline_ms < 0)
                 throw ScriptUsedUp("the program waits for "
-                    + std::string(step.kind == Step::Kind::AnswerWindow ? "a window" : "a message box")
+                    + std::string(
+                        step.kind == Step::Kind::AnswerWindow ? "a window" : "a message box")
                     + " that never opens, after " + m_script.last_label());
             m_now_ms = std::max(m_now_ms, deadline_ms);
             return;
