@@ -5,6 +5,7 @@
 #include "platform/core/backend.h"
 #include "platform/headless/fake_screen_saver.h"
 #include "platform/headless/recorded_help.h"
+#include "platform/headless/recorded_printing.h"
 #include "platform/headless/recorded_sound.h"
 #include "platform/headless/script.h"
 #include "platform/headless/scripted_file_dialog.h"
@@ -47,6 +48,7 @@ public:
     core::ScreenSaverService* screen_saver() override { return &m_screen_saver; }
     core::HelpService* help() override { return &m_help; }
     core::FileDialogService* file_dialogs() override { return &m_file_dialog; }
+    core::PrintService* printing() override { return &m_printing; }
 
     const std::vector<ShownMessageBox>& boxes() const { return m_boxes; }
     int open_boxes() const;
@@ -55,6 +57,7 @@ public:
     FakeScreenSaver& fake_screen_saver() { return m_screen_saver; }
     RecordedHelp& recorded_help() { return m_help; }
     ScriptedFileDialog& scripted_file_dialog() { return m_file_dialog; }
+    RecordedPrinting& recorded_printing() { return m_printing; }
     // Set while TestBed::run() drives the loop: a used-up script then ends the run quietly.
     void set_stop_when_done(bool stop) { m_stop_when_done = stop; }
     bool stopped() const { return m_stopped; }
@@ -74,6 +77,7 @@ private:
     FakeScreenSaver m_screen_saver;
     RecordedHelp m_help;
     ScriptedFileDialog m_file_dialog { m_now_ms };
+    RecordedPrinting m_printing { m_now_ms };
     std::string m_executable_path;
     bool m_stop_when_done = false;
     bool m_stopped = false;

@@ -172,6 +172,19 @@ TestBed& TestBed::fail_open_dialog(DWORD error)
     return *this;
 }
 
+TestBed& TestBed::answer_print_setup(
+    std::optional<std::size_t> index, std::optional<std::string> port, std::int64_t after_ms)
+{
+    RecordedPrinting& printing = m_state->backend->recorded_printing();
+    Step step { Step::Kind::AnswerWindow, after_ms, 0,
+        [&printing, index, port] { printing.answer_print_setup(index, port); },
+        index ? "choose printer " + std::to_string(*index) + " in Print Setup"
+              : "cancel Print Setup" };
+    step.shown_at = [&printing] { return printing.newest_setup_shown_at(); };
+    m_state->script.add(std::move(step));
+    return *this;
+}
+
 TestBed& TestBed::close_main()
 {
     return then([this] { core::post_close(main_window()); });
@@ -258,6 +271,8 @@ RecordedSound& TestBed::sound() { return m_state->backend->recorded_sound(); }
 FakeScreenSaver& TestBed::screen_saver() { return m_state->backend->fake_screen_saver(); }
 
 RecordedHelp& TestBed::help() { return m_state->backend->recorded_help(); }
+
+RecordedPrinting& TestBed::printing() { return m_state->backend->recorded_printing(); }
 
 const std::vector<ShownOpenDialog>& TestBed::open_dialogs() const
 {

@@ -9,6 +9,7 @@
 #include "platform/core/window.h"
 #include "platform/headless/fake_screen_saver.h"
 #include "platform/headless/recorded_help.h"
+#include "platform/headless/recorded_printing.h"
 #include "platform/headless/recorded_sound.h"
 #include "platform/headless/scripted_file_dialog.h"
 
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,10 @@ public:
     TestBed& answer_open_dialog(const std::string& path, std::int64_t after_ms = 0);
     // The next Open dialog cannot be shown: GetOpenFileName fails with this extended error.
     TestBed& fail_open_dialog(DWORD error);
+    // Waits for Print Setup to open, lets `after_ms` pass, then picks printer `index` of its
+    // list (with another port, such as a PDF file name, when given); none cancels.
+    TestBed& answer_print_setup(std::optional<std::size_t> index,
+        std::optional<std::string> port = {}, std::int64_t after_ms = 0);
     TestBed& close_main(); // the window manager closes the main window
     TestBed& then(std::function<void()> step); // runs test code at this point of the script
 
@@ -90,6 +96,8 @@ public:
     // Every Open dialog shown: what it was asked (owner, title, filters, initial name and folder,
     // flags, default extension) and the warnings it gave.
     const std::vector<ShownOpenDialog>& open_dialogs() const;
+    // The printers, Print Setup and the print jobs with every call they got.
+    RecordedPrinting& printing();
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 #include "platform/profile/win_ini.h"
 
 #include "platform/api/profile.h"
+#include "platform/profile/windows_device_default.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +40,9 @@ std::string win_ini_path() { return win_ini_directory() + "/win.ini"; }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)
 {
-    return GetPrivateProfileString(
-        section, key, defaultValue, buffer, size, profile::win_ini_path().c_str());
+    const std::optional<std::string> device = profile::windows_device_default(section, key);
+    return GetPrivateProfileString(section, key, device ? device->c_str() : defaultValue, buffer,
+        size, profile::win_ini_path().c_str());
 }
 
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
