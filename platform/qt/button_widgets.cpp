@@ -13,12 +13,14 @@ namespace qt {
 
 namespace {
 
-    // A click asks the layer; the layer's check state comes back with a Check change.
+    // A click anywhere on the control asks the layer; the layer's check state comes back with a
+    // Check change.
     class LayerCheckBox final : public QCheckBox {
     public:
         using QCheckBox::QCheckBox;
 
     protected:
+        bool hitButton(const QPoint& position) const override { return rect().contains(position); }
         void nextCheckState() override { }
     };
 
@@ -31,6 +33,7 @@ namespace {
         }
 
     protected:
+        bool hitButton(const QPoint& position) const override { return rect().contains(position); }
         void nextCheckState() override { }
     };
 

@@ -1,0 +1,47 @@
+#include "desktop_metrics.h"
+
+#include "platform/qt/dialog_font.h"
+#include "platform/qt/layer_style.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace desktop {
+
+namespace {
+
+    QApplication& probe_application()
+    {
+        static int argc = 1;
+        static char name[] = "korvalen_qt_tests";
+        static char* argv[] = { name, nullptr };
+        static QApplication application(argc, argv);
+        static bool styled = false;
+        if (!styled) {
+            QApplication::setStyle(new qt::LayerStyle);
+            styled = true;
+        }
+        return application;
+    }
+
+} // namespace
+
+DesktopMetrics desktop_metrics(int window_width_px)
+{
+    probe_application();
+    // The same bar as the program's: File on the left, Help at the right end.
+    QMainWindow window;
+    QMenuBar* bar = window.menuBar();
+    bar->setNativeMenuBar(false);
+    bar->addMenu(QStringLiteral("&File"));
+    auto* right = new QMenuBar(bar);
+    right->setNativeMenuBar(false);
+    right->addMenu(QStringLiteral("&Help"));
+    bar->setCornerWidget(right, Qt::TopRightCorner);
+    window.resize(window_width_px, 200);
+    return { qt::dialog_base_unit_x(), qt::dialog_base_unit_y(),
+        bar->heightForWidth(window_width_px) };
+}
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+// A copy of the built program in a fresh directory, with its schedule file beside it, as a user
+// would install it. The directory goes away with the copy.
+#pragma once
+
+#include "child_process.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+class ProgramCopy {
+public:
+    ProgramCopy();
+    ~ProgramCopy();
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    void write_schedule(const std::string& text) const;
+    bool has_schedule() const;
+    std::string schedule() const;
+    std::string error_output() const;
+
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& arguments,
+        const std::vector<std::string>& unset_variables = {}) const;
+
+private:
+    std::filesystem::path m_directory;
+};
+
+// The value of key in [section] of an INI text, or "" when there is none.
+std::string ini_value(const std::string& ini, const std::string& section, const std::string& key);
+
+} // namespace desktop
