@@ -1,6 +1,7 @@
 // The one header the program includes: the window layer's types, constants and functions.
 #pragma once
 
+#include "platform/api/ansi_text.h"
 #include "platform/api/commdlg.h"
 #include "platform/api/dialog.h"
 #include "platform/api/exec.h"

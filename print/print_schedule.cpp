@@ -1,0 +1,148 @@
+#include "print/print_schedule.h"
+
+#include "app/globals.h"
+#include "print/printer_selection.h"
+#include "schedule/schedule.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+HCURSOR hSaveCursor = 0;
+
+namespace {
+
+constexpr UINT kStopBox = MB_OK | MB_ICONSTOP;
+
+void print_error(HWND hWnd, LPCSTR text, LPCSTR caption)
+{
+    MessageBox(hWnd, text, caption, kStopBox);
+}
+
+// The letters of the weekdays whose valid_days byte is exactly 1, Sunday first.
+void day_letters(const SCHED_S& entry, char (&szTemp)[10])
+{
+    szTemp[0] = '\0';
+    for (int day = 0; day < 7; ++day) {
+        if (entry.valid_days[day] == 1) {
+            const char letter[2] = { kDayLetters[day], '\0' };
+            std::strcat(szTemp, letter);
+        }
+    }
+}
+
+void text_line(HDC hPr, int xpos, int ypos)
+{
+    TextOut(hPr, xpos, ypos, szString, static_cast<int>(std::strlen(szString)));
+}
+
+// Every line starts at the left margin xoff; LineSpace is the height of one line, and an empty
+// line separates the entries.
+void draw_report(HDC hPr, const std::tm& today_s, int xoff, int LineSpace)
+{
+    const int xpos = xoff;
+    int ypos = LineSpace;
+    std::snprintf(szString, sizeof szString, "Schedule %d - %02d/%02d/%02d", nSchedule,
+        today_s.tm_mon + 1, today_s.tm_mday, (today_s.tm_year + 1900) % 100);
+    text_line(hPr, xpos, ypos);
+    ypos += 2 * LineSpace;
+    for (int lper = 0; lper < kEntryCount; ++lper) {
+        const SCHED_S& entry = TheSched[lper];
+        std::snprintf(
+            szString, sizeof szString, "Title: %s, Program: %s", entry.title, entry.program);
+        text_line(hPr, xpos, ypos);
+        ypos += LineSpace;
+        char szTemp[10];
+        day_letters(entry, szTemp);
+        std::snprintf(szString, sizeof szString,
+            " Enabled: %d, Time:%02d:%02d%s, Skip next: %d, Run once: %d, Last: %d, Alarm: %d, "
+            "Days: %s",
+            entry.enabled, entry.hour, entry.min, entry.pm == 1 ? "PM" : "AM", entry.skip_next,
+            entry.run_once, entry.day_last_ran, entry.alarm_only, szTemp);
+        text_line(hPr, xpos, ypos);
+        ypos += 2 * LineSpace;
+    }
+    std::strcpy(szString, "\f");
+    text_line(hPr, xpos, ypos);
+}
+
+} // namespace
+
+void PrintSchedule(HWND hWnd)
+{
+    DOCINFO TheDocInfo { 10, "ScheduleList", nullptr };
+    const std::tm today_s = ClockLocalTime(ClockTime());
+
+    hSaveCursor = SetCursor(hHourGlass);
+    const HDC hPr = GetPrinterDC();
+    if (hPr == 0) {
+        SetCursor(hSaveCursor);
+        print_error(hWnd, "Can't get printer DC", nullptr);
+        return;
+    }
+
+    const DLGPROC lpAbortDlg = MakeProcInstance(AbortDlg, hInst);
+    const ABORTPROC lpAbortProc = MakeProcInstance(AbortProc, hInst);
+    if (lpAbortDlg == nullptr || lpAbortProc == nullptr) {
+        SetCursor(hSaveCursor);
+        print_error(hWnd, "Can't make the print procedures", nullptr);
+        if (lpAbortDlg != nullptr)
+            FreeProcInstance(lpAbortDlg);
+        if (lpAbortProc != nullptr)
+            FreeProcInstance(lpAbortProc);
+        DeleteDC(hPr);
+        return;
+    }
+
+    SetAbortProc(hPr, lpAbortProc);
+    if (StartDoc(hPr, &TheDocInfo) == SP_ERROR) {
+        SetCursor(hSaveCursor);
+        print_error(hWnd, "Unable to start print job", nullptr);
+        FreeProcInstance(lpAbortDlg);
+        FreeProcInstance(lpAbortProc);
+        DeleteDC(hPr);
+        return;
+    }
+
+    int lper = StartPage(hPr);
+    if (lper < 0) {
+        std::snprintf(szString, sizeof szString, "Error %d starting page", lper);
+        print_error(hWnd, szString, "PRINT");
+    }
+
+    bAbort = 0;
+    hAbortDlgWnd = CreateDialog(hInst, "PRINTREPORT", hWnd, lpAbortDlg);
+    if (hAbortDlgWnd == 0) {
+        SetCursor(hSaveCursor);
+        print_error(hWnd, "NULL Abort window handle", nullptr);
+        FreeProcInstance(lpAbortDlg);
+        FreeProcInstance(lpAbortProc);
+        DeleteDC(hPr);
+        return;
+    }
+    ShowWindow(hAbortDlgWnd, SW_SHOWNORMAL);
+    EnableWindow(hWnd, FALSE);
+    SetCursor(hSaveCursor);
+
+    TEXTMETRIC TextMetric;
+    GetTextMetrics(hPr, &TextMetric);
+    const int LineSpace = TextMetric.tmHeight + TextMetric.tmExternalLeading;
+    draw_report(hPr, today_s, TextMetric.tmAveCharWidth, LineSpace);
+
+    // A cancel while the page is sent ends the job in the layer; it is not an error to report.
+    if (bAbort == 0) {
+        lper = EndPage(hPr);
+        if (lper < 0 && bAbort == 0) {
+            std::snprintf(szString, sizeof szString, "Error %d ending page", lper);
+            print_error(hWnd, szString, "PRINT");
+        }
+        if (EndDoc(hPr) < 0)
+            print_error(hWnd, "Error ending doc", "PRINT");
+    }
+
+    EnableWindow(hWnd, TRUE);
+    DestroyWindow(hAbortDlgWnd);
+    FreeProcInstance(lpAbortDlg);
+    FreeProcInstance(lpAbortProc);
+    DeleteDC(hPr);
+}
