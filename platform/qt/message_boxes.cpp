@@ -107,10 +107,15 @@ MessageBoxes::~MessageBoxes() = default;
 
 void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_window)
 {
-    // A minimised or hidden owner would take its box out of sight with it.
-    QWidget* parent = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
-        ? owner_window
-        : nullptr;
+    // The box stands above its owner while the user works with the program; otherwise (owner
+    // minimised, hidden, or the user in another program or on another desktop) it stands on
+    // its own, where the user is, so that an alarm is seen.
+    bool beside_owner = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
+        && QApplication::activeWindow();
+    QWidget* parent = beside_owner ? owner_window : nullptr;
+    // An open menu would keep the box from taking the mouse and the keyboard.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     auto box = std::make_unique<LayerMessageBox>(request.style, parent);
     box->setWindowTitle(QString::fromStdString(request.caption));
     box->setTextFormat(Qt::PlainText);

@@ -183,8 +183,10 @@ void QtBackend::show_visibility(QWidget& widget, const core::Window& record)
     if (widget.isWindow()) {
         widget.raise();
         widget.activateWindow();
-        if (core::focus_window())
-            window_changed(*core::find_window(core::focus_window()), core::Change::Focus);
+        // A control focused while its window was hidden gets the native focus now.
+        QWidget* focus = widget_of(core::focus_window());
+        if (focus && widget.isAncestorOf(focus))
+            give_native_focus(*focus);
     }
 }
 
