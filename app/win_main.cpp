@@ -4,6 +4,7 @@
 #include "app/path_names.h"
 #include "app/set_number.h"
 #include "app/window_class.h"
+#include "panels/change_panel.h"
 #include "panels/main_panel.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
@@ -44,8 +45,9 @@ void make_panel_procedures()
     lpfnMAINDSPMsgProc = MakeProcInstance(MAINDSPMsgProc, hInst);
     if (lpfnMAINDSPMsgProc == nullptr)
         start_up_message("Error creating main dialog proc");
-    // lpfnCHGDSPMsgProc stays 0 until the change panel's CHGDSPMsgProc exists; it is to be made
-    // here, with "Error creating change dialog proc" when that fails.
+    lpfnCHGDSPMsgProc = MakeProcInstance(CHGDSPMsgProc, hInst);
+    if (lpfnCHGDSPMsgProc == nullptr)
+        start_up_message("Error creating change dialog proc");
 }
 
 void free_panel_procedures()

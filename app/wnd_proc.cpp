@@ -1,6 +1,8 @@
 #include "app/wnd_proc.h"
 
 #include "app/globals.h"
+#include "app/menu_commands.h"
+#include "app/panel_commands.h"
 #include "scheduler/check_times.h"
 
 namespace {
@@ -20,20 +22,12 @@ LRESULT on_timer()
     return 0;
 }
 
-void destroy_panel(HWND& panel)
-{
-    if (panel == 0)
-        return;
-    DestroyWindow(panel);
-    panel = 0;
-}
-
 LRESULT on_close(HWND hWnd)
 {
     destroy_panel(hDlgMAINDSP);
     destroy_panel(hDlgCHGDSP);
     if (hWnd == hWndMain) {
-        // The help engine is told to quit here (WinHelp with HELP_QUIT) once the layer has it.
+        WinHelp(hWndMain, szHelpFileName, HELP_QUIT, 0);
         PostQuitMessage(0);
     }
     DestroyWindow(hWnd);
@@ -44,6 +38,8 @@ LRESULT on_close(HWND hWnd)
 
 LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
 {
+    // The window that had the focus when the last command arrived; modal commands give it back.
+    static HWND LastWnd = 0;
     switch (Message) {
     case WM_CREATE:
     case WM_MOVE:
@@ -55,6 +51,9 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_timer();
     case WM_CLOSE:
         return on_close(hWnd);
+    case WM_COMMAND:
+        LastWnd = GetFocus();
+        return on_command(hWnd, wParam, lParam, LastWnd);
     default:
         return DefWindowProc(hWnd, Message, wParam, lParam);
     }

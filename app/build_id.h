@@ -1,0 +1,9 @@
+// What the build says about itself in the About box.
+#pragma once
+
+// The source path of this module, a blank, the build date as MM/DD/YY, a blank and the build
+// time as HH:MM:SS.
+extern const char szBuildId[];
+
+// The compiler's date of compilation, "Mmm dd yyyy".
+extern const char szCompileDate[];

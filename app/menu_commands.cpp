@@ -1,0 +1,61 @@
+#include "app/menu_commands.h"
+
+#include "app/about_box.h"
+#include "app/command_ids.h"
+#include "app/globals.h"
+#include "app/panel_commands.h"
+
+#include <cstdint>
+
+namespace {
+
+// The help engine's search opens with no key filled in.
+constexpr char kNoSearchKey[] = "";
+
+bool in_range(WPARAM id, UINT first) { return id >= first && id < first + 5; }
+
+void show_help(UINT command, std::uintptr_t data)
+{
+    WinHelp(hWndMain, szHelpFileName, command, data);
+}
+
+} // namespace
+
+LRESULT on_command(HWND hWnd, WPARAM wParam, LPARAM lParam, HWND last_focus)
+{
+    if (in_range(wParam, IDM_CHANGE1)) {
+        show_change_panel(static_cast<std::int16_t>(wParam - IDM_CHANGE1));
+        return 0;
+    }
+    if (in_range(wParam, IDM_DELETE1)) {
+        delete_program(static_cast<std::int16_t>(wParam - IDM_DELETE1));
+        return 0;
+    }
+    switch (wParam) {
+    case IDM_MAINDSP:
+        show_list_panel();
+        return 0;
+    // The printing subsystem adds its call to each of these two commands.
+    case IDM_PRINT:
+        return 0;
+    case IDM_PRINTSETUP:
+        return 0;
+    case IDM_EXIT:
+        SendMessage(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_HELPCONTENTS:
+        show_help(HELP_INDEX, 0);
+        return 0;
+    case IDM_HELPSEARCH:
+        show_help(HELP_PARTIALKEY, reinterpret_cast<std::uintptr_t>(kNoSearchKey));
+        return 0;
+    case IDM_HELPONHELP:
+        show_help(HELP_HELPONHELP, 0);
+        return 0;
+    case IDM_ABOUT:
+        show_about_box(hWnd, last_focus);
+        return 0;
+    default:
+        return DefWindowProc(hWnd, WM_COMMAND, wParam, lParam);
+    }
+}
