@@ -6,6 +6,7 @@
 #include "platform/qt/event_wait.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/qt_print_service.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +43,7 @@ public:
 
     core::SoundService* sound() override;
     core::ScreenSaverService* screen_saver() override;
+    core::PrintService* printing() override { return &m_printing; }
 
 private:
     QWidget* widget_of(HWND window) const;
@@ -55,6 +57,7 @@ private:
     EventWait m_wait;
     InputFilter m_filter;
     MessageBoxes m_boxes;
+    QtPrintService m_printing { [this](HWND window) { return native_window_of(window); } };
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;
     bool m_wait_cursor = false;

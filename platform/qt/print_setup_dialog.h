@@ -1,0 +1,35 @@
+// Print Setup on Qt: the printers in a list, the default one marked, and for the PDF printer the
+// file it writes, typed or chosen. Shown application-modal without blocking; OK and Cancel only
+// report to the core, which ends the dialog's loop and takes the dialog down.
+#pragma once
+
+#include "platform/core/print_service.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qt {
+
+class PrintSetupDialog final : public QDialog {
+public:
+    PrintSetupDialog(const core::PrintSetupRequest& request, QWidget* parent);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    void printer_selected(int row);
+    void browse();
+
+    int m_id;
+    std::vector<core::Printer> m_printers;
+    QListWidget* m_list;
+    QLineEdit* m_file;
+    QPushButton* m_browse;
+    QPushButton* m_ok;
+};
+
+} // namespace qt

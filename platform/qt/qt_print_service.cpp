@@ -1,0 +1,88 @@
+#include "platform/qt/qt_print_service.h"
+
+#include "platform/qt/qt_print_job.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinterInfo>
+
+namespace qt {
+
+namespace {
+
+    const char* const kCupsDriver = "CUPS";
+    const char* const kPdfDevice = "PDF file";
+    const char* const kPdfDriver = "PDF";
+
+    std::string queue_uri(const QString& queue)
+    {
+        return "ipp://localhost/printers/" + queue.toStdString();
+    }
+
+    core::Printer pdf_printer()
+    {
+        return { kPdfDevice, kPdfDriver,
+            QDir(QDir::homePath()).filePath("korvalen-schedule.pdf").toStdString(), false };
+    }
+
+} // namespace
+
+QtPrintService::QtPrintService(std::function<QWidget*(HWND)> native_window_of)
+    : m_native_window_of(std::move(native_window_of))
+{
+}
+
+QtPrintService::~QtPrintService() = default;
+
+std::vector<core::Printer> QtPrintService::printers()
+{
+    std::vector<core::Printer> printers;
+    const QString default_queue = QPrinterInfo::defaultPrinterName();
+    for (const QString& queue : QPrinterInfo::availablePrinterNames())
+        printers.push_back(
+            { queue.toStdString(), kCupsDriver, queue_uri(queue), queue == default_queue });
+    printers.push_back(pdf_printer());
+    return printers;
+}
+
+void QtPrintService::show_print_setup(const core::PrintSetupRequest& request)
+{
+    QWidget* owner_window = m_native_window_of(request.owner);
+    // A minimised or hidden owner would take the dialog out of sight with it.
+    QWidget* parent = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
+        ? owner_window
+        : nullptr;
+    auto dialog = std::make_unique<PrintSetupDialog>(request, parent);
+    PrintSetupDialog& shown = *dialog;
+    m_open[request.id] = OpenSetup { std::move(dialog), owner_window };
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
+}
+
+void QtPrintService::close_print_setup(int id)
+{
+    auto found = m_open.find(id);
+    if (found == m_open.end())
+        return;
+    QPointer<QWidget> owner_window = found->second.owner_window;
+    m_open.erase(found);
+    // Without a window manager nobody else hands the keyboard back to the owner.
+    if (!QApplication::activeWindow() && owner_window && owner_window->isVisible())
+        owner_window->activateWindow();
+}
+
+std::unique_ptr<core::PrintJob> QtPrintService::open_job(const core::Printer& printer)
+{
+    if (printer.driver == kPdfDriver) {
+        if (printer.port.empty())
+            return nullptr;
+        return QtPrintJob::for_pdf_file(QString::fromStdString(printer.port));
+    }
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(QString::fromStdString(printer.device));
+    if (queue.isNull())
+        return nullptr;
+    return QtPrintJob::for_queue(queue);
+}
+
+} // namespace qt

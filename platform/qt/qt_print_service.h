@@ -1,0 +1,41 @@
+// Printing on Qt PrintSupport: the CUPS queues that Qt finds, with the system's default one, and
+// a PDF file printer; Print Setup as a Qt dialog. A CUPS queue is named in WIN.INI as
+// "queue,CUPS,ipp://localhost/printers/queue" and opened by its name; the PDF printer as
+// "PDF file,PDF,<file>", its port being the file it writes (~/korvalen-schedule.pdf at first).
+#pragma once
+
+#include "platform/core/print_service.h"
+#include "platform/qt/print_setup_dialog.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace qt {
+
+class QtPrintService final : public core::PrintService {
+public:
+    // native_window_of gives the native window of a layer window, or null.
+    explicit QtPrintService(std::function<QWidget*(HWND)> native_window_of);
+    ~QtPrintService() override;
+    QtPrintService(const QtPrintService&) = delete;
+    QtPrintService& operator=(const QtPrintService&) = delete;
+
+    std::vector<core::Printer> printers() override;
+    void show_print_setup(const core::PrintSetupRequest& request) override;
+    void close_print_setup(int id) override;
+    std::unique_ptr<core::PrintJob> open_job(const core::Printer& printer) override;
+
+private:
+    struct OpenSetup {
+        std::unique_ptr<PrintSetupDialog> dialog;
+        QPointer<QWidget> owner_window;
+    };
+
+    std::function<QWidget*(HWND)> m_native_window_of;
+    std::map<int, OpenSetup> m_open;
+};
+
+} // namespace qt
