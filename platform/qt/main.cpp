@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     core::install_backend(&backend);
     core::install_resources(ModuleResources());
 
+    // After QApplication has taken its own options (-display, -style, ...) out of argv.
     std::string line = command_line(argc, argv);
     int exit_code = WinMain(1, 0, line.data(), SW_SHOWNORMAL);
 

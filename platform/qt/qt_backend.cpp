@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 
 #include <chrono>
 #include <ctime>

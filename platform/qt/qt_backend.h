@@ -4,6 +4,8 @@
 
 #include "platform/core/backend.h"
 #include "platform/qt/event_wait.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/qt_print_service.h"
@@ -44,6 +46,8 @@ public:
     core::SoundService* sound() override;
     core::ScreenSaverService* screen_saver() override;
     core::PrintService* printing() override { return &m_printing; }
+    core::HelpService* help() override { return &m_help; }
+    core::FileDialogService* file_dialogs() override { return &m_file_dialogs; }
 
 private:
     QWidget* widget_of(HWND window) const;
@@ -58,6 +62,8 @@ private:
     InputFilter m_filter;
     MessageBoxes m_boxes;
     QtPrintService m_printing { [this](HWND window) { return native_window_of(window); } };
+    HelpViewer m_help;
+    QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;
     bool m_wait_cursor = false;
