@@ -78,9 +78,10 @@ bool lists_programs(const FileFilter& filter)
     });
 }
 
-bool filter_lists(const FileFilter& filter, std::string_view name, bool is_program_file)
+bool filter_lists(
+    const FileFilter& filter, std::string_view name, const std::function<bool()>& is_program_file)
 {
-    return matches_patterns(filter, name) || (is_program_file && lists_programs(filter));
+    return matches_patterns(filter, name) || (lists_programs(filter) && is_program_file());
 }
 
 } // namespace core

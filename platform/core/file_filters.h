@@ -2,6 +2,7 @@
 // lists.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ bool matches_patterns(const FileFilter& filter, std::string_view name);
 bool lists_programs(const FileFilter& filter);
 
 // What the filter shows: a name that matches, or any program file for a program filter.
-bool filter_lists(const FileFilter& filter, std::string_view name, bool is_program_file);
+// is_program_file is asked only when the name alone does not decide.
+bool filter_lists(
+    const FileFilter& filter, std::string_view name, const std::function<bool()>& is_program_file);
 
 } // namespace core

@@ -2,6 +2,8 @@
 
 #include "platform/api/commdlg.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace core {
@@ -33,6 +35,33 @@ namespace {
             folder.string() + "\nThis folder does not exist.\nCheck the path and try again.");
     }
 
+    bool same_ignoring_case(const std::string& a, const std::string& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x))
+                == std::tolower(static_cast<unsigned char>(y));
+        });
+    }
+
+    // The name with the default extension added, in the letter case of a file that exists, as
+    // the filter lists chime.WAV for "*.wav".
+    fs::path with_extension(const fs::path& path, const std::string& extension)
+    {
+        fs::path exact = path;
+        exact += "." + extension;
+        if (file_exists(exact) || !is_folder(path.parent_path()))
+            return exact;
+        std::error_code error;
+        for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            const fs::path name = entry->path().filename();
+            if (name.stem() == path.filename()
+                && same_ignoring_case(name.extension().string(), "." + extension))
+                return entry->path();
+        }
+        return exact;
+    }
+
 } // namespace
 
 NameDecision judge_open_name(
@@ -47,7 +76,7 @@ NameDecision judge_open_name(
     // A name without an extension gets the default one, unless a file of exactly that name
     // exists: programs and many other files here have no extension.
     if (!default_extension.empty() && !path.has_extension() && !file_exists(path))
-        path += "." + default_extension;
+        path = with_extension(path, default_extension);
 
     const bool file_must_exist = flags & OFN_FILEMUSTEXIST;
     const bool path_must_exist = file_must_exist || (flags & OFN_PATHMUSTEXIST);

@@ -76,7 +76,8 @@ TEST(FileFilters, WhatAFilterLists)
     };
     for (const ListCase& c : cases) {
         FileFilter filter { "F", c.patterns };
-        EXPECT_EQ(core::filter_lists(filter, c.file, c.is_program), c.listed) << c.name;
+        EXPECT_EQ(core::filter_lists(filter, c.file, [&] { return c.is_program; }), c.listed)
+            << c.name;
     }
 }
 

@@ -183,6 +183,7 @@ TEST(OpenFileName, JudgingTheNameTheUserGave)
 {
     TempDir dir;
     write_bytes(dir.file("chime.wav"), "RIFF");
+    write_bytes(dir.file("bell.WAV"), "RIFF");
     write_bytes(dir.file("backup"), "#!/bin/sh\n");
     write_bytes(dir.file("notes."), "");
     std::filesystem::create_directory(dir.file("sounds"));
@@ -199,6 +200,8 @@ TEST(OpenFileName, JudgingTheNameTheUserGave)
             dir.file("chime.wav") },
         { "DefaultExtensionAdded", dir.file("chime"), "wav", kBrowseFlags, Verdict::Chosen,
             dir.file("chime.wav") },
+        { "DefaultExtensionInTheCaseOfTheFile", dir.file("bell"), "wav", kBrowseFlags,
+            Verdict::Chosen, dir.file("bell.WAV") },
         { "ExistingNameWithoutExtensionKept", dir.file("backup"), "exe", kBrowseFlags,
             Verdict::Chosen, dir.file("backup") },
         { "TrailingDotMeansNoExtension", dir.file("notes."), "txt", kBrowseFlags, Verdict::Chosen,
