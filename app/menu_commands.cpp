@@ -4,6 +4,8 @@
 #include "app/command_ids.h"
 #include "app/globals.h"
 #include "app/panel_commands.h"
+#include "print/print_schedule.h"
+#include "print/printer_selection.h"
 
 #include <cstdint>
 
@@ -35,10 +37,11 @@ LRESULT on_command(HWND hWnd, WPARAM wParam, LPARAM lParam, HWND last_focus)
     case IDM_MAINDSP:
         show_list_panel();
         return 0;
-    // The printing subsystem adds its call to each of these two commands.
     case IDM_PRINT:
+        PrintSchedule(hWnd);
         return 0;
     case IDM_PRINTSETUP:
+        DoPrintSetup(last_focus);
         return 0;
     case IDM_EXIT:
         SendMessage(hWnd, WM_CLOSE, 0, 0);
