@@ -78,6 +78,9 @@ bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
     if (deadline_ms >= 0 && due_ms > deadline_ms)
         return false;
     m_now_ms = std::max(m_now_ms, due_ms);
+    // The step counts as taken before it acts, so a modal loop it opens moves on to the next.
+    m_script.advance();
+    m_step_ready_ms = m_now_ms;
     switch (step.kind) {
     case Step::Kind::Wait:
         break;
@@ -109,7 +112,6 @@ void HeadlessBackend::wait_for_input(std::int64_t deadline_ms)
             m_now_ms = std::max(m_now_ms, deadline_ms);
             return;
         }
-        m_script.advance();
         if (step.kind != Step::Kind::Wait)
             return;
     }

@@ -97,3 +97,15 @@ TEST(MessageBox, OwnerZeroDisablesNothingAndQuitEndsTheLoop)
     EXPECT_FALSE(GetMessage(&msg, 0, 0, 0));
     EXPECT_EQ(msg.wParam, 3);
 }
+
+TEST(MessageBox, AScriptedActionMayOpenABoxThatTheNextStepAnswers)
+{
+    headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
+    HWND window = make_main_window();
+    int result = 0;
+    bed.then([&] { result = MessageBox(window, "from a step", "C", MB_YESNO); })
+        .answer_box(IDNO, 2000);
+    bed.run();
+    EXPECT_EQ(result, IDNO);
+    EXPECT_EQ(bed.now_ms(), 2000);
+}
