@@ -21,7 +21,7 @@ core::HelpDocument help_file()
     return std::move(*document);
 }
 
-TEST(HelpFile, EveryTopicHasKeywordsAndAUniqueNameAndContextNumber)
+TEST(HelpFile, TopicsHaveUniqueNamesKeywordsAndContextNumbers)
 {
     const core::HelpDocument document = help_file();
     ASSERT_GE(document.topics.size(), 10u);
@@ -33,6 +33,10 @@ TEST(HelpFile, EveryTopicHasKeywordsAndAUniqueNameAndContextNumber)
         ASSERT_TRUE(topic.context.has_value()) << topic.anchor;
         EXPECT_TRUE(contexts.insert(*topic.context).second) << topic.anchor;
     }
+    // The search list shows a keyword once: each leads to one topic.
+    for (const core::HelpKeyword& entry : document.index)
+        EXPECT_EQ(core::find_keyword(document, entry.keyword), &entry)
+            << "twice: " << entry.keyword;
 }
 
 TEST(HelpFile, EveryLinkLeadsToATopic)
