@@ -44,11 +44,17 @@ HelpWindow::HelpWindow()
     m_contents = toolbar->addAction(tr("&Contents"), this, [this] { show_contents(); });
     m_search = toolbar->addAction(tr("&Search"));
     m_search->setCheckable(true);
-    m_search->setShortcut(QKeySequence::Find);
     connect(m_search, &QAction::toggled, this, [this](bool on) {
         m_search_panel->setVisible(on);
         if (on)
             m_search_field->setFocus();
+    });
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        if (m_document)
+            show_search(m_search_field->text());
     });
     QAction* back = toolbar->addAction(tr("&Back"), m_browser, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
@@ -97,8 +103,7 @@ void HelpWindow::show_request(const core::HelpRequest& request)
 
 void HelpWindow::set_document(std::shared_ptr<const core::HelpDocument> document)
 {
-    const bool new_index = !m_document || m_document->index.size() != document->index.size()
-        || m_document->html != document->html;
+    const bool new_index = !m_document || m_document->html != document->html;
     m_document = document;
     m_browser->set_document(std::move(document));
     if (new_index)

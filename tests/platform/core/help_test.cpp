@@ -96,6 +96,8 @@ TEST_F(Help, AMissingHelpFileIsReportedToTheWindowAndNothingOpens)
     EXPECT_FALSE(m_bed.help().viewer_open());
     // Neither quitting nor help on help needs the file.
     EXPECT_EQ(WinHelp(m_main, missing.c_str(), HELP_HELPONHELP, 0), TRUE);
+    EXPECT_EQ(m_bed.help().calls().back().page, Page::HelpOnHelp);
+    EXPECT_FALSE(m_bed.help().calls().back().has_document);
     EXPECT_EQ(WinHelp(m_main, missing.c_str(), HELP_QUIT, 0), TRUE);
     EXPECT_EQ(m_bed.message_boxes().size(), 1u);
 }
