@@ -30,6 +30,7 @@ public:
 
     // The wait status once the program has ended within the timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

@@ -36,7 +36,7 @@ protected:
     {
         if (!has_display())
             GTEST_SKIP() << "no X display for the desktop tests";
-        m_copy.write_schedule(kSchedule);
+        prepare_schedule();
         m_program = m_copy.start({ "3" });
         std::optional<WindowId> window = wait_for_window("Korvalen 3", kStartTimeout);
         ASSERT_TRUE(window) << "no window captioned \"Korvalen 3\"; stderr: "
@@ -44,11 +44,32 @@ protected:
         m_window = *window;
     }
 
+    virtual void prepare_schedule() { m_copy.write_schedule(kSchedule); }
+
     // Closes the window as the window manager's close button does and returns the exit status.
     std::optional<int> close_window()
     {
         request_close(m_window);
         return m_program->wait_for_exit(kStartTimeout);
+    }
+
+    void expect_clean_exit()
+    {
+        std::optional<int> status = close_window();
+        ASSERT_TRUE(status) << "the program did not end after its window was closed";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
+    // The click that switches entry 3, in the middle of box 103.
+    void click_third_box()
+    {
+        ScreenRect window = window_geometry(m_window);
+        DesktopMetrics metrics = desktop_metrics(window.width);
+        int bx = metrics.base_unit_x, by = metrics.base_unit_y;
+        // Box 103: (15, 48), 101 x 12 dialog units, in the panel at the client area's corner.
+        click_at(window.x + (15 + 101 / 2) * bx / 4,
+            window.y + metrics.menu_bar_height_px + (48 + 6) * by / 8);
     }
 
     ProgramCopy m_copy;
@@ -60,23 +81,17 @@ TEST_F(DesktopProgram, AClickOnTheThirdBoxEnablesTheThirdEntryOfTheSetAndClosing
 {
     ScreenRect window = window_geometry(m_window);
     DesktopMetrics metrics = desktop_metrics(window.width);
-    int bx = metrics.base_unit_x, by = metrics.base_unit_y;
-    EXPECT_EQ(window.width, 125 * bx / 4);
-    EXPECT_EQ(window.height, 113 * by / 8);
+    EXPECT_EQ(window.width, 125 * metrics.base_unit_x / 4);
+    EXPECT_EQ(window.height, 113 * metrics.base_unit_y / 8);
 
-    // Box 103 sits at (15, 48), 101 x 12 dialog units, in the panel at the client area's corner.
-    click_at(window.x + (15 + 101 / 2) * bx / 4,
-        window.y + metrics.menu_bar_height_px + (48 + 6) * by / 8);
+    click_third_box();
     EXPECT_TRUE(wait_until([&] { return enabled(m_copy, 3) == "1"; }, kEffectTimeout))
         << m_copy.schedule();
     for (int other : { 1, 2, 4, 5 })
         EXPECT_EQ(enabled(m_copy, other), "0") << "entry " << other;
     EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule1-Entry1", "Title"), "Other set");
 
-    std::optional<int> status = close_window();
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    expect_clean_exit();
     EXPECT_FALSE(window_exists(m_window));
 }
 
@@ -97,7 +112,60 @@ TEST_F(DesktopProgram, SpaceTabAndMnemonicsWorkOnTheListPanel)
         << m_copy.schedule();
     EXPECT_EQ(enabled(m_copy, 1), "0");
 
-    EXPECT_TRUE(close_window());
+    expect_clean_exit();
+}
+
+// A modal dialog from the menu: the About box stands above the window, centred on its client
+// area, Escape ends it, and the window takes keys again.
+TEST_F(DesktopProgram, HelpAboutCentresTheAboutBoxAndEscapeEndsIt)
+{
+    press_keys(m_window, { "alt+h", "a" });
+    std::optional<WindowId> about = wait_for_window("About", kStartTimeout);
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(stacked_above(*about, m_window));
+    ScreenRect window = window_geometry(m_window);
+    ScreenRect box = window_geometry(*about);
+    int menu_bar = desktop_metrics(window.width).menu_bar_height_px;
+    EXPECT_NEAR(box.x + box.width / 2, window.x + window.width / 2, 1);
+    EXPECT_NEAR(box.y + box.height / 2, window.y + menu_bar + (window.height - menu_bar) / 2, 1);
+
+    press_keys(*about, { "Escape" });
+    EXPECT_TRUE(wait_until([&] { return !window_exists(*about); }, kEffectTimeout));
+    press_keys(m_window, { "space" }); // the focus is back on the first box
+    EXPECT_TRUE(wait_until([&] { return enabled(m_copy, 1) == "1"; }, kEffectTimeout));
+
+    expect_clean_exit();
+}
+
+// The program on set 3 with a schedule file that cannot be written.
+class DesktopProgramWithoutSaving : public DesktopProgram {
+protected:
+    void prepare_schedule() override { m_copy.block_schedule(); }
+};
+
+// A message box, here the one that says a change could not be saved, opens above the window
+// without stopping the program, and Escape answers a box that has only OK.
+TEST_F(DesktopProgramWithoutSaving, AMessageBoxStandsAboveTheWindowAndEscapeAnswersIt)
+{
+    click_third_box();
+    std::optional<WindowId> box;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            for (WindowId window : visible_windows_of(m_program->pid())) {
+                if (window != m_window)
+                    box = window;
+            }
+            return box.has_value();
+        },
+        kEffectTimeout))
+        << "no message box after a failed save";
+    EXPECT_TRUE(stacked_above(*box, m_window));
+
+    press_keys(*box, { "Escape" });
+    EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kEffectTimeout));
+    EXPECT_TRUE(window_exists(m_window));
+
+    expect_clean_exit();
 }
 
 TEST(DesktopStart, WithoutADisplayTheProgramSaysSoInOneLineAndFails)

@@ -48,6 +48,8 @@ void ProgramCopy::write_schedule(const std::string& text) const
     std::ofstream(m_directory / "KORVALEN.INI", std::ios::binary) << text;
 }
 
+void ProgramCopy::block_schedule() const { fs::create_directory(m_directory / "KORVALEN.INI"); }
+
 bool ProgramCopy::has_schedule() const { return fs::exists(m_directory / "KORVALEN.INI"); }
 
 std::string ProgramCopy::schedule() const { return read_file(m_directory / "KORVALEN.INI"); }

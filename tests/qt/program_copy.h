@@ -19,6 +19,8 @@ public:
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
     void write_schedule(const std::string& text) const;
+    // A directory in the schedule file's place: nothing can be saved.
+    void block_schedule() const;
     bool has_schedule() const;
     std::string schedule() const;
     std::string error_output() const;

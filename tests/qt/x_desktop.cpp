@@ -31,6 +31,41 @@ namespace {
         return pattern + "$";
     }
 
+    class XDisplay {
+    public:
+        XDisplay()
+            : m_display(XOpenDisplay(nullptr))
+        {
+            if (!m_display)
+                throw std::runtime_error("cannot open the X display");
+        }
+        ~XDisplay() { XCloseDisplay(m_display); }
+        XDisplay(const XDisplay&) = delete;
+        XDisplay& operator=(const XDisplay&) = delete;
+        Display* get() const { return m_display; }
+
+    private:
+        Display* m_display;
+    };
+
+    // The root's child that holds the window: the window itself, or a window manager's frame.
+    Window root_child(Display* display, Window window)
+    {
+        Window root = DefaultRootWindow(display);
+        for (;;) {
+            Window root_return = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, window, &root_return, &parent, &children, &count))
+                return 0;
+            if (children)
+                XFree(children);
+            if (parent == root || parent == 0)
+                return window;
+            window = parent;
+        }
+    }
+
     int shell_value(const std::string& text, const std::string& name)
     {
         std::istringstream lines(text);
@@ -68,6 +103,39 @@ bool window_exists(WindowId window)
     return !xdotool({ "getwindowname", std::to_string(window) }).empty();
 }
 
+std::vector<WindowId> visible_windows_of(int pid)
+{
+    std::istringstream ids(
+        xdotool({ "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "." }));
+    std::vector<WindowId> windows;
+    for (std::string id; std::getline(ids, id);)
+        windows.push_back(std::stoul(id));
+    return windows;
+}
+
+bool stacked_above(WindowId upper, WindowId lower)
+{
+    XDisplay display;
+    Window root = DefaultRootWindow(display.get());
+    Window upper_top = root_child(display.get(), upper);
+    Window lower_top = root_child(display.get(), lower);
+    Window root_return = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display.get(), root, &root_return, &parent, &children, &count);
+    // The children come bottom first.
+    int upper_at = -1, lower_at = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == upper_top)
+            upper_at = static_cast<int>(i);
+        if (children[i] == lower_top)
+            lower_at = static_cast<int>(i);
+    }
+    if (children)
+        XFree(children);
+    return upper_at >= 0 && lower_at >= 0 && upper_at > lower_at;
+}
+
 ScreenRect window_geometry(WindowId window)
 {
     std::string shell = xdotool({ "getwindowgeometry", "--shell", std::to_string(window) });
@@ -77,7 +145,8 @@ ScreenRect window_geometry(WindowId window)
 
 void click_at(int x, int y)
 {
-    xdotool({ "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1" });
+    // No --sync: it waits for a movement that never comes when the pointer is already there.
+    xdotool({ "mousemove", std::to_string(x), std::to_string(y), "click", "1" });
 }
 
 void press_keys(WindowId window, const std::vector<std::string>& keys)
@@ -89,9 +158,8 @@ void press_keys(WindowId window, const std::vector<std::string>& keys)
 
 void request_close(WindowId window)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        throw std::runtime_error("cannot open the X display");
+    XDisplay connection;
+    Display* display = connection.get();
     XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -101,7 +169,6 @@ void request_close(WindowId window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
-    XCloseDisplay(display);
 }
 
 } // namespace desktop

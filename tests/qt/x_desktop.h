@@ -21,6 +21,10 @@ bool has_display();
 std::optional<WindowId> wait_for_window(
     const std::string& title, std::chrono::milliseconds timeout);
 bool window_exists(WindowId window);
+// The visible top-level windows of a process.
+std::vector<WindowId> visible_windows_of(int pid);
+// Whether `upper` is stacked above `lower` on the screen.
+bool stacked_above(WindowId upper, WindowId lower);
 // The window's client area on the screen, without the window manager's frame.
 ScreenRect window_geometry(WindowId window);
 void click_at(int x, int y);
