@@ -1,0 +1,270 @@
+// The change panel on the running program: what it shows, the arrows, the dialog keys, Ok,
+// Cancel and Alarm only.
+#include "app/command_ids.h"
+#include "app/globals.h"
+#include "panels/change_panel.h"
+#include "platform/headless/test_bed.h"
+#include "platform/win16.h"
+#include "schedule/schedule.h"
+#include "tests/app/program_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using app_test::ProgramDir;
+
+void write_entry(const ProgramDir& program, int entry, const char* title, const char* time,
+    const char* days = "S", const char* alarm = "0")
+{
+    program.write(entry, "Title", title);
+    program.write(entry, "Program", "/usr/bin/mail");
+    program.write(entry, "Enabled", "1");
+    program.write(entry, "IgnoreNext", "0");
+    program.write(entry, "RunOnce", "0");
+    program.write(entry, "Alarm", alarm);
+    program.write(entry, "Time", time);
+    program.write(entry, "Days", days);
+}
+
+HWND item(int id) { return GetDlgItem(hDlgCHGDSP, id); }
+
+// The arrows change the entry at once, without carrying into the hour or touching AM/PM; a
+// release only shows the time again.
+TEST(ChangePanelArrows, StepTheEntryAtOnceAndShowIt)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 1, "Backup", "12:59PM");
+    std::string shown_first, after_hour, after_minute, after_release;
+    int hour_before_ok = 0, minute_before_ok = -1;
+    UINT pm = 0;
+    bed.menu(IDM_CHANGE1)
+        .then([&] { shown_first = bed.text(kTimeStatic); })
+        .scroll(kHourArrows, SB_LINEUP)
+        .then([&] { after_hour = bed.text(kTimeStatic); })
+        .scroll(kMinuteArrows, SB_LINEUP)
+        .then([&] {
+            after_minute = bed.text(kTimeStatic);
+            hour_before_ok = TheSched[0].hour;
+            minute_before_ok = TheSched[0].min;
+            pm = bed.checked(kPmButton);
+            SetDlgItemText(hDlgCHGDSP, kTimeStatic, "scrawl");
+        })
+        .scroll(kMinuteArrows, SB_ENDSCROLL)
+        .then([&] { after_release = bed.text(kTimeStatic); })
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(shown_first, "12:59");
+    EXPECT_EQ(after_hour, "01:59");
+    EXPECT_EQ(after_minute, "01:00");
+    EXPECT_EQ(hour_before_ok, 1);
+    EXPECT_EQ(minute_before_ok, 0);
+    EXPECT_EQ(pm, 1u);
+    EXPECT_EQ(after_release, "01:00");
+}
+
+// A damaged time is shown as it is, stepped one at a time, and saved as shown.
+TEST(ChangePanelArrows, ADamagedTimeIsShownSteppedAndSavedAsItIs)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 1, "Backup", "99:75AM");
+    std::string shown_first, after_step;
+    bed.menu(IDM_CHANGE1)
+        .then([&] { shown_first = bed.text(kTimeStatic); })
+        .scroll(kHourArrows, SB_LINEUP)
+        .then([&] { after_step = bed.text(kTimeStatic); })
+        .click(kOkButton)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(shown_first, "99:75");
+    EXPECT_EQ(after_step, "100:75");
+    EXPECT_EQ(program.read(1, "Time"), "100:75AM");
+}
+
+// Enter moves on like Tab, except on Ok and Cancel, where it is that button.
+struct EnterCase {
+    const char* name;
+    int focus;
+    bool by_dialog_manager; // the Enter key; else IDOK as the panel gets it with no button focused
+    int focus_after; // 0: the panel has gone
+    const char* saved_title;
+};
+
+class ChangePanelEnter : public testing::TestWithParam<EnterCase> { };
+
+TEST_P(ChangePanelEnter, MovesOnOrActsAsTheButton)
+{
+    const EnterCase& row = GetParam();
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 1, "Backup", "06:00PM");
+    int focus_after = -1;
+    bool panel_open = false;
+    bed.menu(IDM_CHANGE1).type(kTitleEdit, "Typed").then([&] { SetFocus(item(row.focus)); });
+    if (row.by_dialog_manager)
+        bed.key(VK_RETURN);
+    else
+        bed.then([] { PostMessage(hDlgCHGDSP, WM_COMMAND, IDOK, 0); });
+    bed.then([&] {
+           panel_open = hDlgCHGDSP != 0;
+           focus_after = panel_open ? bed.focused_id() : 0;
+       })
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(panel_open, row.focus_after != 0);
+    EXPECT_EQ(focus_after, row.focus_after);
+    EXPECT_EQ(program.read(1, "Title"), row.saved_title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, ChangePanelEnter,
+    testing::Values(EnterCase { "TitleToProgram", kTitleEdit, true, kProgramEdit, "Backup" },
+        EnterCase { "ProgramToMonday", kProgramEdit, true, kFirstDayBox + 1, "Backup" },
+        EnterCase { "PmToOk", kPmButton, true, kOkButton, "Backup" },
+        EnterCase { "OnOk", kOkButton, true, 0, "Typed" },
+        EnterCase { "IdokWhileOkHasTheFocus", kOkButton, false, 0, "Typed" },
+        EnterCase { "IdokWhileCancelHasTheFocus", kCancelButton, false, 0, "Backup" }),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+// Escape and closing the panel change nothing: only the Cancel button cancels.
+TEST(ChangePanelKeys, EscapeAndCloseLeaveThePanelAsItIs)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 2, "Mail", "06:00PM");
+    HWND panel = 0;
+    bool same_panel = false;
+    std::string title;
+    bed.menu(IDM_CHANGE1 + 1)
+        .then([&] { panel = hDlgCHGDSP; })
+        .type(kTitleEdit, "Typed")
+        .key(VK_ESCAPE)
+        .then([&] { SendMessage(panel, WM_CLOSE, 0, 0); })
+        .wait(1000)
+        .then([&] {
+            same_panel = hDlgCHGDSP == panel && IsWindow(panel) && hDlgMAINDSP == 0;
+            title = bed.text(kTitleEdit);
+        })
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_TRUE(same_panel);
+    EXPECT_EQ(title, "Typed");
+    EXPECT_STREQ(TheSched[1].title, "Mail");
+    EXPECT_EQ(program.read(2, "Title"), "Mail");
+}
+
+// Alarm only and the arrows change the entry at once; Cancel reads the file back over them.
+TEST(ChangePanelCancel, DropsTheAlarmSwitchAndTheSteppedTime)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 4, "Tea", "06:00PM");
+    std::string label_on, label_off_again;
+    int alarm_at_once = 0, hour_at_once = 0;
+    int focus_after = 0;
+    bed.menu(IDM_CHANGE1 + 3)
+        .click(kAlarmOnlyBox)
+        .then([&] {
+            label_on = bed.text(kProgramLabel);
+            alarm_at_once = TheSched[3].alarm_only;
+        })
+        .scroll(kHourArrows, SB_LINEDOWN)
+        .then([&] { hour_at_once = TheSched[3].hour; })
+        .click(kCancelButton)
+        .then([&] { focus_after = bed.focused_id(); })
+        .menu(IDM_CHANGE1 + 3)
+        .click(kAlarmOnlyBox)
+        .click(kAlarmOnlyBox)
+        .then([&] { label_off_again = bed.text(kProgramLabel); })
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(label_on, "Sound:");
+    EXPECT_EQ(alarm_at_once, 1);
+    EXPECT_EQ(hour_at_once, 5);
+    EXPECT_EQ(focus_after, 104);
+    EXPECT_EQ(label_off_again, "Program:");
+    EXPECT_EQ(TheSched[3].hour, 6);
+    EXPECT_EQ(program.read(4, "Alarm"), "0");
+    EXPECT_EQ(program.read(4, "Time"), "06:00PM");
+}
+
+// Ok takes every field from the controls, keeps the on/off switch, lets the entry run again
+// today and saves; text is kept as typed, letter case included.
+TEST(ChangePanelOk, WritesEveryField)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 2, "Mail", "11:58AM", "S");
+    std::string shown_days;
+    bed.menu(IDM_CHANGE1 + 1)
+        .then([&] {
+            TheSched[1].day_last_ran = 1;
+            shown_days
+                = std::to_string(bed.checked(kFirstDayBox)) + std::to_string(bed.checked(311));
+        })
+        .type(kTitleEdit, "Post")
+        .type(kProgramEdit, "/usr/bin/Fetch Mail")
+        .click(kFirstDayBox + 1)
+        .click(kFirstDayBox + 3)
+        .click(kFirstDayBox)
+        .click(kSkipNextBox)
+        .click(kRunOnceBox)
+        .click(kAlarmOnlyBox)
+        .click(kPmButton)
+        .scroll(kHourArrows, SB_LINEUP)
+        .scroll(kMinuteArrows, SB_LINEUP)
+        .scroll(kMinuteArrows, SB_LINEUP)
+        .click(kOkButton)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(shown_days, "10");
+    EXPECT_EQ(program.read(2, "Title"), "Post");
+    EXPECT_EQ(program.read(2, "Program"), "/usr/bin/Fetch Mail");
+    EXPECT_EQ(program.read(2, "Enabled"), "1");
+    EXPECT_EQ(program.read(2, "Time"), "12:00PM");
+    EXPECT_EQ(program.read(2, "Days"), "MW");
+    EXPECT_EQ(program.read(2, "IgnoreNext"), "1");
+    EXPECT_EQ(program.read(2, "RunOnce"), "1");
+    EXPECT_EQ(program.read(2, "Alarm"), "1");
+    EXPECT_EQ(TheSched[1].day_last_ran, kNoDay);
+    EXPECT_EQ(TheSched[1].pm, 1);
+}
+
+// The title keeps 21 characters and the program 259, what their fields hold.
+TEST(ChangePanelOk, CutsTextToItsField)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 1, "Backup", "06:00PM");
+    const std::string long_title(30, 'T');
+    const std::string long_program = "/" + std::string(299, 'p');
+    bed.menu(IDM_CHANGE1)
+        .type(kTitleEdit, long_title)
+        .type(kProgramEdit, long_program)
+        .click(kOkButton)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(std::string(TheSched[0].title), long_title.substr(0, 21));
+    EXPECT_EQ(std::string(TheSched[0].program), long_program.substr(0, 259));
+    EXPECT_EQ(program.read(1, "Title"), long_title.substr(0, 21));
+    EXPECT_EQ(program.read(1, "Program").size(), 259u);
+}
+
+} // namespace
