@@ -45,6 +45,10 @@ public:
     // Dialog font metrics: average character width and height in pixels.
     virtual int base_unit_x() = 0;
     virtual int base_unit_y() = 0;
+    // Base units of the system font, which GetDialogBaseUnits reports and the program sizes its
+    // main window with; dialog templates use the dialog font's units above.
+    virtual int system_base_unit_x() { return base_unit_x(); }
+    virtual int system_base_unit_y() { return base_unit_y(); }
     // Frame, caption and menu bar around the client area of a top-level window or popup.
     virtual FrameInsets frame_insets(const Window& window) = 0;
 

@@ -100,6 +100,6 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 
 DWORD GetDialogBaseUnits()
 {
-    return static_cast<DWORD>(MAKELONG(
-        static_cast<WORD>(backend().base_unit_x()), static_cast<WORD>(backend().base_unit_y())));
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(backend().system_base_unit_x()),
+        static_cast<WORD>(backend().system_base_unit_y())));
 }

@@ -10,6 +10,7 @@ namespace qt {
 namespace {
     // The size of the font it stands for; at 9 points the desktop's fonts outgrow the labels.
     constexpr double kPointSize = 8.0;
+    constexpr double kSystemPointSize = 10.0;
 } // namespace
 
 QFont dialog_font()
@@ -19,14 +20,21 @@ QFont dialog_font()
     return font;
 }
 
-int dialog_base_unit_x()
+QFont system_font()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(kSystemPointSize);
+    return font;
+}
+
+int base_unit_x(const QFont& font)
 {
     static const QString letters
         = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    QFontMetricsF metrics(dialog_font());
+    QFontMetricsF metrics(font);
     return static_cast<int>(std::lround(metrics.horizontalAdvance(letters) / letters.size()));
 }
 
-int dialog_base_unit_y() { return QFontMetrics(dialog_font()).height(); }
+int base_unit_y(const QFont& font) { return QFontMetrics(font).height(); }
 
 } // namespace qt

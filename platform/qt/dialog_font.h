@@ -7,7 +7,9 @@
 namespace qt {
 
 QFont dialog_font();
-int dialog_base_unit_x(); // average width of the Latin letters in pixels
-int dialog_base_unit_y(); // font height in pixels
+// The desktop's font at the size of the classic system font, whose units size the main window.
+QFont system_font();
+int base_unit_x(const QFont& font); // average width of the Latin letters in pixels
+int base_unit_y(const QFont& font); // font height in pixels
 
 } // namespace qt

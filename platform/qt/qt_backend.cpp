@@ -18,8 +18,10 @@ namespace qt {
 QtBackend::QtBackend()
 {
     QApplication::setStyle(new LayerStyle);
-    m_base_unit_x = dialog_base_unit_x();
-    m_base_unit_y = dialog_base_unit_y();
+    m_base_unit_x = qt::base_unit_x(dialog_font());
+    m_base_unit_y = qt::base_unit_y(dialog_font());
+    m_system_base_unit_x = qt::base_unit_x(system_font());
+    m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
 }
 
@@ -48,6 +50,10 @@ void QtBackend::wait_for_input(std::int64_t deadline_ms)
 int QtBackend::base_unit_x() { return m_base_unit_x; }
 
 int QtBackend::base_unit_y() { return m_base_unit_y; }
+
+int QtBackend::system_base_unit_x() { return m_system_base_unit_x; }
+
+int QtBackend::system_base_unit_y() { return m_system_base_unit_y; }
 
 core::FrameInsets QtBackend::frame_insets(const core::Window& window)
 {

@@ -31,6 +31,8 @@ public:
 
     int base_unit_x() override;
     int base_unit_y() override;
+    int system_base_unit_x() override;
+    int system_base_unit_y() override;
     core::FrameInsets frame_insets(const core::Window& window) override;
 
     void window_created(const core::Window& window) override;
@@ -66,6 +68,8 @@ private:
     QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;
+    int m_system_base_unit_x = 0;
+    int m_system_base_unit_y = 0;
     bool m_wait_cursor = false;
 };
 

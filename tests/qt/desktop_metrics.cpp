@@ -40,7 +40,8 @@ DesktopMetrics desktop_metrics(int window_width_px)
     right->addMenu(QStringLiteral("&Help"));
     bar->setCornerWidget(right, Qt::TopRightCorner);
     window.resize(window_width_px, 200);
-    return { qt::dialog_base_unit_x(), qt::dialog_base_unit_y(),
+    return { qt::base_unit_x(qt::dialog_font()), qt::base_unit_y(qt::dialog_font()),
+        qt::base_unit_x(qt::system_font()), qt::base_unit_y(qt::system_font()),
         bar->heightForWidth(window_width_px) };
 }
 

@@ -5,8 +5,10 @@
 namespace desktop {
 
 struct DesktopMetrics {
-    int base_unit_x = 0;
+    int base_unit_x = 0; // of the dialog font: templates
     int base_unit_y = 0;
+    int system_base_unit_x = 0; // of the system font: the main window
+    int system_base_unit_y = 0;
     int menu_bar_height_px = 0; // for a main window of the given width with File and Help
 };
 

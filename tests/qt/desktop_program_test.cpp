@@ -81,8 +81,8 @@ TEST_F(DesktopProgram, AClickOnTheThirdBoxEnablesTheThirdEntryOfTheSetAndClosing
 {
     ScreenRect window = window_geometry(m_window);
     DesktopMetrics metrics = desktop_metrics(window.width);
-    EXPECT_EQ(window.width, 125 * metrics.base_unit_x / 4);
-    EXPECT_EQ(window.height, 113 * metrics.base_unit_y / 8);
+    EXPECT_EQ(window.width, 125 * metrics.system_base_unit_x / 4);
+    EXPECT_EQ(window.height, 113 * metrics.system_base_unit_y / 8);
 
     click_third_box();
     EXPECT_TRUE(wait_until([&] { return enabled(m_copy, 3) == "1"; }, kEffectTimeout))
