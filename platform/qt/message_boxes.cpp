@@ -103,7 +103,13 @@ namespace {
 } // namespace
 
 MessageBoxes::MessageBoxes() = default;
-MessageBoxes::~MessageBoxes() = default;
+MessageBoxes::~MessageBoxes()
+{
+    for (auto& [id, open] : m_open)
+        delete open.box.data();
+    for (OpenBox& open : m_answered)
+        delete open.box.data();
+}
 
 void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_window)
 {
@@ -116,28 +122,29 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     // An open menu would keep the box from taking the mouse and the keyboard.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    auto box = std::make_unique<LayerMessageBox>(request.style, parent);
+    auto* box = new LayerMessageBox(request.style, parent);
     box->setWindowTitle(QString::fromStdString(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(request.text));
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     int id = request.id;
-    QObject::connect(box.get(), &QMessageBox::buttonClicked, box.get(),
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
         [this, id](QAbstractButton* button) { answered(id, button); });
 
-    QMessageBox& shown = *box;
-    m_open[id] = OpenBox { std::move(box), owner_window };
-    shown.show();
-    shown.raise();
-    shown.activateWindow();
-    QApplication::alert(&shown);
+    m_open[id] = OpenBox { box, owner_window };
+    box->show();
+    box->raise();
+    box->activateWindow();
+    QApplication::alert(box);
 }
 
 void MessageBoxes::answered(int id, QAbstractButton* button)
 {
     auto found = m_open.find(id);
     if (found == m_open.end())
+        return;
+    if (!found->second.box)
         return;
     core::message_box_answered(id, result_of(found->second.box->standardButton(button)));
     // The box is inside its own signal: it is deleted later, outside Qt's handlers.
@@ -163,7 +170,7 @@ void MessageBoxes::collect_answered()
 
 void MessageBoxes::take_down(OpenBox& open)
 {
-    open.box.reset();
+    delete open.box.data();
     // Without a window manager nobody else hands the keyboard back to the owner.
     if (!QApplication::activeWindow() && open.owner_window && open.owner_window->isVisible())
         open.owner_window->activateWindow();

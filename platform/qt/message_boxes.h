@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace qt {
@@ -28,7 +27,8 @@ public:
 
 private:
     struct OpenBox {
-        std::unique_ptr<QMessageBox> box;
+        // Parented to the owner's window, which may take the box down with it first.
+        QPointer<QMessageBox> box;
         QPointer<QWidget> owner_window;
     };
     void answered(int id, QAbstractButton* button);
