@@ -4,6 +4,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/dialog_internal.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/modal_owner.h"
 #include "platform/core/resource_registry.h"
 #include "platform/core/window_classes.h"
 #include "platform/core/window_lifecycle.h"
@@ -109,19 +110,18 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialo
     HWND dialog = create_from_template(instance, templateName, owner, dialogProc);
     if (!dialog)
         return -1;
-    bool disabledOwner = owner && IsWindowEnabled(owner);
-    if (disabledOwner)
-        EnableWindow(owner, FALSE);
-    if (!window_record(dialog)->ended)
-        ShowWindow(dialog, SW_SHOWNORMAL);
-    run_modal_loop(dialog, [dialog] {
-        Window* record = window_record(dialog);
-        return !record || record->ended;
-    });
+    {
+        // The owner is enabled again before the dialog goes.
+        ModalOwner modal(owner);
+        if (!window_record(dialog)->ended)
+            ShowWindow(dialog, SW_SHOWNORMAL);
+        run_modal_loop(dialog, [dialog] {
+            Window* record = window_record(dialog);
+            return !record || record->ended;
+        });
+    }
     Window* record = window_record(dialog);
     int result = record ? record->endResult : -1;
-    if (disabledOwner && IsWindow(owner))
-        EnableWindow(owner, TRUE);
     if (record)
         DestroyWindow(dialog);
     return result;

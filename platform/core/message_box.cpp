@@ -5,6 +5,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/layer_state.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/modal_owner.h"
 
 using namespace core;
 
@@ -18,11 +19,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     box.caption = caption ? caption : "Error";
     box.style = style;
 
-    // Only an owner this box disabled is enabled again: a box nested in another keeps the outer
-    // box's owner disabled.
-    bool disabledOwner = box.owner && IsWindowEnabled(box.owner);
-    if (disabledOwner)
-        EnableWindow(box.owner, FALSE);
+    ModalOwner modal(box.owner);
     backend().show_message_box(box);
 
     bool answered = run_modal_loop(0, [&] { return state.boxAnswers.count(box.id) != 0; });
@@ -33,7 +30,5 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     } else {
         backend().close_message_box(box.id);
     }
-    if (disabledOwner && IsWindow(box.owner))
-        EnableWindow(box.owner, TRUE);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/backend.h"
 #include "platform/core/file_dialog_service.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/modal_owner.h"
 #include "platform/core/open_file_name.h"
 
 #include <algorithm>
@@ -162,13 +163,10 @@ BOOL GetOpenFileName(OPENFILENAME* ofn)
     if (DWORD error = service->show_open(dialog.request))
         return fail(error);
 
-    // Only an owner this dialog disabled is enabled again, as for message boxes.
-    const bool disabled_owner = owner && IsWindowEnabled(owner);
-    if (disabled_owner)
-        EnableWindow(owner, FALSE);
-    run_modal_loop(0, [id] { return open_dialogs.at(id).answered; });
-    if (disabled_owner && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+    {
+        ModalOwner modal(owner);
+        run_modal_loop(0, [id] { return open_dialogs.at(id).answered; });
+    }
 
     const std::optional<std::string>& chosen = open_dialogs.at(id).chosen;
     if (!chosen)

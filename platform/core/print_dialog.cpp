@@ -7,6 +7,7 @@
 #include "platform/api/window.h"
 #include "platform/core/device_value.h"
 #include "platform/core/message_queue.h"
+#include "platform/core/modal_owner.h"
 #include "platform/core/print_service.h"
 
 #include <algorithm>
@@ -137,15 +138,11 @@ BOOL PrintDlg(PRINTDLG* pd)
     SetupGuard guard(*service, request.id);
     service->show_print_setup(request);
 
-    // Only an owner this dialog disabled is enabled again, as for message boxes.
-    const HWND owner = request.owner;
-    const bool disabled_owner = owner && IsWindowEnabled(owner);
-    if (disabled_owner)
-        EnableWindow(owner, FALSE);
     const int id = request.id;
-    run_modal_loop(0, [id] { return setup_dialogs.at(id).answered; });
-    if (disabled_owner && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+    {
+        ModalOwner modal(request.owner);
+        run_modal_loop(0, [id] { return setup_dialogs.at(id).answered; });
+    }
 
     const std::optional<Printer> choice = setup_dialogs.at(id).choice;
     if (!choice)

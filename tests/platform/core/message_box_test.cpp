@@ -109,3 +109,16 @@ TEST(MessageBox, AScriptedActionMayOpenABoxThatTheNextStepAnswers)
     EXPECT_EQ(result, IDNO);
     EXPECT_EQ(bed.now_ms(), 2000);
 }
+
+TEST(MessageBox, AChildOwnerDisablesItsTopLevelWindow)
+{
+    headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
+    HWND window = make_main_window();
+    HWND panel = CreateDialog(1, "TESTDLG", window, test_dialog_proc);
+    bool mainEnabledInside = true;
+    bed.then([&] { mainEnabledInside = IsWindowEnabled(window); }).answer_box(IDOK);
+    MessageBox(panel, "from the panel", "D", MB_OK);
+    EXPECT_FALSE(mainEnabledInside);
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_TRUE(IsWindowEnabled(panel));
+}
