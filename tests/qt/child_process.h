@@ -18,6 +18,9 @@ struct CommandResult {
 // is dropped.
 CommandResult run_command(const std::vector<std::string>& words);
 
+// Whether an executable of that name is in one of the folders of PATH.
+bool on_path(const std::string& program);
+
 // A program started in the background; killed when the test lets go of it while it still runs.
 class ChildProcess {
 public:
