@@ -15,7 +15,11 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 
 xvfb_pid=
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+cupsd_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display number and writes it to the descriptor given.
@@ -26,6 +30,11 @@ if [ -z "${DISPLAY:-}" ]; then
     exec {display_fd}>&-
     export DISPLAY=:$display_number
 fi
+
+# The CUPS print test finds its job's PDF in this folder; start-cups.sh prints the process id of
+# a scheduler it had to start.
+export KORVALEN_CUPS_PDF_DIR=/var/spool/cups-pdf/korvalen
+cupsd_pid=$(scripts/start-cups.sh "$KORVALEN_CUPS_PDF_DIR") || true
 
 echo "== tests"
 (cd build/test && ctest --output-on-failure -j"$jobs")
