@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "print/printer_selection.h"
 #include "schedule/schedule.h"
+#include "schedule/schedule_days.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,18 +18,6 @@ constexpr UINT kStopBox = MB_OK | MB_ICONSTOP;
 void print_error(HWND hWnd, LPCSTR text, LPCSTR caption)
 {
     MessageBox(hWnd, text, caption, kStopBox);
-}
-
-// The letters of the weekdays whose valid_days byte is exactly 1, Sunday first.
-void day_letters(const SCHED_S& entry, char (&szTemp)[10])
-{
-    szTemp[0] = '\0';
-    for (int day = 0; day < 7; ++day) {
-        if (entry.valid_days[day] == 1) {
-            const char letter[2] = { kDayLetters[day], '\0' };
-            std::strcat(szTemp, letter);
-        }
-    }
 }
 
 void text_line(HDC hPr, int xpos, int ypos)
@@ -52,8 +41,9 @@ void draw_report(HDC hPr, const std::tm& today_s, int xoff, int LineSpace)
             szString, sizeof szString, "Title: %s, Program: %s", entry.title, entry.program);
         text_line(hPr, xpos, ypos);
         ypos += LineSpace;
-        char szTemp[10];
-        day_letters(entry, szTemp);
+        // The day letters as the schedule file holds them: those whose byte is exactly 1.
+        char szTemp[kDaysTextSize];
+        format_schedule_days(entry, szTemp);
         std::snprintf(szString, sizeof szString,
             " Enabled: %d, Time:%02d:%02d%s, Skip next: %d, Run once: %d, Last: %d, Alarm: %d, "
             "Days: %s",
