@@ -5,12 +5,12 @@
 // Every halving is an integer division of signed values, which truncates toward zero.
 void cwCenter(HWND hWnd, std::int16_t top)
 {
-    RECT window;
+    RECT window {};
     GetWindowRect(hWnd, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
 
-    RECT client;
+    RECT client {};
     GetClientRect(hWndMain, &client);
     POINT centre { (client.right - client.left) / 2, (client.bottom - client.top) / 2 };
     ClientToScreen(hWndMain, &centre);

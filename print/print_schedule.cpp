@@ -114,7 +114,7 @@ void PrintSchedule(HWND hWnd)
     EnableWindow(hWnd, FALSE);
     SetCursor(hSaveCursor);
 
-    TEXTMETRIC TextMetric;
+    TEXTMETRIC TextMetric {};
     GetTextMetrics(hPr, &TextMetric);
     const int LineSpace = TextMetric.tmHeight + TextMetric.tmExternalLeading;
     draw_report(hPr, today_s, TextMetric.tmAveCharWidth, LineSpace);
