@@ -16,14 +16,14 @@ using app_test::ProgramDir;
 
 void write_enabled_entry(const ProgramDir& program, int entry, const char* title)
 {
-    program.write(entry, "Title", title);
-    program.write(entry, "Program", "/usr/bin/true");
-    program.write(entry, "Enabled", "1");
-    program.write(entry, "IgnoreNext", "1");
-    program.write(entry, "RunOnce", "1");
-    program.write(entry, "Alarm", "1");
-    program.write(entry, "Time", "06:00PM");
-    program.write(entry, "Days", "MWF");
+    app_test::write_entry(program, entry,
+        { .title = title,
+            .time = "06:00PM",
+            .days = "MWF",
+            .alarm = "1",
+            .program = "/usr/bin/true",
+            .ignore_next = "1",
+            .run_once = "1" });
 }
 
 // No confirmation: the entry is blank at once, its box says so, and the file has it.

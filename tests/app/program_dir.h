@@ -6,6 +6,7 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "schedule/schedule.h"
+#include "tests/app/schedule_sections.h"
 #include "tests/app/win_main_run.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,12 @@
 
 namespace app_test {
 
-class ProgramDir {
+class ProgramDir : public ScheduleSections {
 public:
     explicit ProgramDir(headless::TestBed& bed)
+        : ScheduleSections((fresh_directory() / "KORVALEN.INI").string(), 1)
+        , m_dir(std::filesystem::path(file()).parent_path())
     {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "korvalen-program-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a directory from " + pattern);
-        m_dir = pattern;
         bed.set_module_path((m_dir / "korvalen").string());
     }
     ~ProgramDir()
@@ -38,7 +36,7 @@ public:
     ProgramDir& operator=(const ProgramDir&) = delete;
 
     const std::filesystem::path& path() const { return m_dir; }
-    std::string schedule_file() const { return (m_dir / "KORVALEN.INI").string(); }
+    const std::string& schedule_file() const { return file(); }
 
     // The help file as it ships, beside the executable.
     void install_help_file() const
@@ -57,19 +55,6 @@ public:
         return file.string();
     }
 
-    // entry counts from 1, as in the file; set 1.
-    void write(int entry, const char* key, const char* value) const
-    {
-        WritePrivateProfileString(section(entry).c_str(), key, value, schedule_file().c_str());
-    }
-    std::string read(int entry, const char* key) const
-    {
-        char value[300] = {};
-        GetPrivateProfileString(
-            section(entry).c_str(), key, "(missing)", value, sizeof value, schedule_file().c_str());
-        return value;
-    }
-
     // WinMain on set 1, as a freshly started copy.
     std::int16_t run() const
     {
@@ -78,7 +63,14 @@ public:
     }
 
 private:
-    static std::string section(int entry) { return "Schedule1-Entry" + std::to_string(entry); }
+    static std::filesystem::path fresh_directory()
+    {
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "korvalen-program-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a directory from " + pattern);
+        return pattern;
+    }
 
     std::filesystem::path m_dir;
 };

@@ -7,6 +7,7 @@
 #include "app/path_names.h"
 #include "platform/win16.h"
 #include "schedule/schedule.h"
+#include "tests/app/schedule_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,10 @@ inline std::string shared_schedule_file()
         .schedule_file;
 }
 
-class ScheduleSet {
+class ScheduleSet : public ScheduleSections {
 public:
     explicit ScheduleSet(int set)
-        : m_set(set)
-        , m_file(shared_schedule_file())
+        : ScheduleSections(shared_schedule_file(), set)
     {
         clear();
     }
@@ -37,35 +37,7 @@ public:
     ScheduleSet(const ScheduleSet&) = delete;
     ScheduleSet& operator=(const ScheduleSet&) = delete;
 
-    int number() const { return m_set; }
-    std::string command_line() const { return std::to_string(m_set); }
-
-    // entry counts from 1, as in the file.
-    void write(int entry, const char* key, const char* value) const
-    {
-        WritePrivateProfileString(section(entry).c_str(), key, value, m_file.c_str());
-    }
-    std::string read(int entry, const char* key) const
-    {
-        char value[300] = {};
-        GetPrivateProfileString(
-            section(entry).c_str(), key, "(missing)", value, sizeof value, m_file.c_str());
-        return value;
-    }
-
-private:
-    std::string section(int entry) const
-    {
-        return "Schedule" + std::to_string(m_set) + "-Entry" + std::to_string(entry);
-    }
-    void clear() const
-    {
-        for (int entry = 1; entry <= kEntryCount; ++entry)
-            WritePrivateProfileString(section(entry).c_str(), nullptr, nullptr, m_file.c_str());
-    }
-
-    int m_set;
-    std::string m_file;
+    std::string command_line() const { return std::to_string(set()); }
 };
 
 // The shell's globals as a freshly started copy has them.

@@ -19,14 +19,8 @@ using app_test::ProgramDir;
 void write_entry(const ProgramDir& program, int entry, const char* title, const char* time,
     const char* days = "S", const char* alarm = "0")
 {
-    program.write(entry, "Title", title);
-    program.write(entry, "Program", "/usr/bin/mail");
-    program.write(entry, "Enabled", "1");
-    program.write(entry, "IgnoreNext", "0");
-    program.write(entry, "RunOnce", "0");
-    program.write(entry, "Alarm", alarm);
-    program.write(entry, "Time", time);
-    program.write(entry, "Days", days);
+    app_test::write_entry(program, entry,
+        { .title = title, .time = time, .days = days, .alarm = alarm, .program = "/usr/bin/mail" });
 }
 
 HWND item(int id) { return GetDlgItem(hDlgCHGDSP, id); }

@@ -4,6 +4,7 @@
 
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "tests/app/schedule_sections.h"
 #include "tests/app/win_main_run.h"
 
 #include <gtest/gtest.h>
@@ -15,29 +16,8 @@
 
 namespace scheduler_test {
 
-// An enabled entry as the schedule file holds it.
-struct EntryLines {
-    const char* title;
-    const char* time; // "06:05PM"
-    const char* days; // "MW"
-    const char* alarm = "1";
-    const char* program = "";
-    const char* ignore_next = "0";
-    const char* run_once = "0";
-};
-
-// entry counts from 1, as in the file.
-inline void write_entry(const app_test::ScheduleSet& set, int entry, const EntryLines& lines)
-{
-    set.write(entry, "Title", lines.title);
-    set.write(entry, "Program", lines.program);
-    set.write(entry, "Enabled", "1");
-    set.write(entry, "IgnoreNext", lines.ignore_next);
-    set.write(entry, "RunOnce", lines.run_once);
-    set.write(entry, "Alarm", lines.alarm);
-    set.write(entry, "Time", lines.time);
-    set.write(entry, "Days", lines.days);
-}
+using app_test::EntryLines;
+using app_test::write_entry;
 
 // A box as the user saw it: its text and the local time it opened at, "YYYY-MM-DD HH:MM:SS".
 struct SeenBox {
