@@ -20,6 +20,19 @@ void print_error(HWND hWnd, LPCSTR text, LPCSTR caption)
     MessageBox(hWnd, text, caption, kStopBox);
 }
 
+// Ends a job that fails before the main window is disabled: the cursor goes back before the
+// message shows, then whatever was made is released.
+void give_up(HWND hWnd, LPCSTR text, HDC hPr, DLGPROC lpAbortDlg, ABORTPROC lpAbortProc)
+{
+    SetCursor(hSaveCursor);
+    print_error(hWnd, text, nullptr);
+    if (lpAbortDlg != nullptr)
+        FreeProcInstance(lpAbortDlg);
+    if (lpAbortProc != nullptr)
+        FreeProcInstance(lpAbortProc);
+    DeleteDC(hPr);
+}
+
 void text_line(HDC hPr, int xpos, int ypos)
 {
     TextOut(hPr, xpos, ypos, szString, static_cast<int>(std::strlen(szString)));
@@ -74,23 +87,13 @@ void PrintSchedule(HWND hWnd)
     const DLGPROC lpAbortDlg = MakeProcInstance(AbortDlg, hInst);
     const ABORTPROC lpAbortProc = MakeProcInstance(AbortProc, hInst);
     if (lpAbortDlg == nullptr || lpAbortProc == nullptr) {
-        SetCursor(hSaveCursor);
-        print_error(hWnd, "Can't make the print procedures", nullptr);
-        if (lpAbortDlg != nullptr)
-            FreeProcInstance(lpAbortDlg);
-        if (lpAbortProc != nullptr)
-            FreeProcInstance(lpAbortProc);
-        DeleteDC(hPr);
+        give_up(hWnd, "Can't make the print procedures", hPr, lpAbortDlg, lpAbortProc);
         return;
     }
 
     SetAbortProc(hPr, lpAbortProc);
     if (StartDoc(hPr, &TheDocInfo) == SP_ERROR) {
-        SetCursor(hSaveCursor);
-        print_error(hWnd, "Unable to start print job", nullptr);
-        FreeProcInstance(lpAbortDlg);
-        FreeProcInstance(lpAbortProc);
-        DeleteDC(hPr);
+        give_up(hWnd, "Unable to start print job", hPr, lpAbortDlg, lpAbortProc);
         return;
     }
 
@@ -103,11 +106,7 @@ void PrintSchedule(HWND hWnd)
     bAbort = 0;
     hAbortDlgWnd = CreateDialog(hInst, "PRINTREPORT", hWnd, lpAbortDlg);
     if (hAbortDlgWnd == 0) {
-        SetCursor(hSaveCursor);
-        print_error(hWnd, "NULL Abort window handle", nullptr);
-        FreeProcInstance(lpAbortDlg);
-        FreeProcInstance(lpAbortProc);
-        DeleteDC(hPr);
+        give_up(hWnd, "NULL Abort window handle", hPr, lpAbortDlg, lpAbortProc);
         return;
     }
     ShowWindow(hAbortDlgWnd, SW_SHOWNORMAL);
@@ -119,9 +118,10 @@ void PrintSchedule(HWND hWnd)
     const int LineSpace = TextMetric.tmHeight + TextMetric.tmExternalLeading;
     draw_report(hPr, today_s, TextMetric.tmAveCharWidth, LineSpace);
 
-    // A cancel while the page is sent ends the job in the layer; it is not an error to report.
     if (bAbort == 0) {
         lper = EndPage(hPr);
+        // A cancel while the page is sent makes EndPage fail; that is the user's own doing, not
+        // an error to report.
         if (lper < 0 && bAbort == 0) {
             std::snprintf(szString, sizeof szString, "Error %d ending page", lper);
             print_error(hWnd, szString, "PRINT");
