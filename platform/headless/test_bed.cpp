@@ -56,6 +56,34 @@ namespace {
         return control;
     }
 
+    // The dialogs that may take a message: top-level ones and those that are a top-level
+    // window's children.
+    std::vector<HWND> dialogs_for_messages()
+    {
+        std::vector<HWND> dialogs;
+        for (HWND top : core::top_level_windows()) {
+            const core::Window* record = core::find_window(top);
+            if (record->kind == core::WindowKind::Dialog)
+                dialogs.push_back(top);
+            for (HWND child : record->children) {
+                if (core::find_window(child)->kind == core::WindowKind::Dialog)
+                    dialogs.push_back(child);
+            }
+        }
+        return dialogs;
+    }
+
+    // The first dialog that handles the message stops the search: handling it may have
+    // destroyed the others.
+    bool dialog_took_message(MSG& msg)
+    {
+        for (HWND dialog : dialogs_for_messages()) {
+            if (IsWindow(dialog) && IsDialogMessage(dialog, &msg))
+                return true;
+        }
+        return false;
+    }
+
 } // namespace
 
 struct TestBed::State {
@@ -201,22 +229,7 @@ void TestBed::run()
     m_state->backend->set_stop_when_done(true);
     MSG msg;
     while (GetMessage(&msg, 0, 0, 0)) {
-        bool handled = false;
-        for (HWND top : core::top_level_windows()) {
-            std::vector<HWND> dialogs;
-            const core::Window* record = core::find_window(top);
-            if (record->kind == core::WindowKind::Dialog)
-                dialogs.push_back(top);
-            for (HWND child : record->children) {
-                if (core::find_window(child)->kind == core::WindowKind::Dialog)
-                    dialogs.push_back(child);
-            }
-            for (HWND dialog : dialogs) {
-                if (!handled && IsWindow(dialog) && IsDialogMessage(dialog, &msg))
-                    handled = true;
-            }
-        }
-        if (!handled) {
+        if (!dialog_took_message(msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
