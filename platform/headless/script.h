@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace headless {
 
@@ -30,7 +30,8 @@ public:
     std::string last_label() const { return m_next ? m_steps[m_next - 1].label : "the start"; }
 
 private:
-    std::vector<Step> m_steps;
+    // A deque, so that a step may add steps while it runs without moving itself.
+    std::deque<Step> m_steps;
     std::size_t m_next = 0;
 };
 
