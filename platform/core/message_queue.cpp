@@ -21,17 +21,21 @@ bool matches(const MSG& msg, HWND window, UINT filterMin, UINT filterMax)
     return msg.message >= filterMin && msg.message <= filterMax;
 }
 
-bool paint_message(MSG* msg, bool remove)
+// A window's paint request is taken only by a call whose filter lets its WM_PAINT through.
+bool paint_message(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool remove)
 {
     for (auto& [handle, record] : layer().windows) {
-        if (record->needsPaint && record->visible) {
-            *msg = {};
-            msg->hwnd = handle;
-            msg->message = WM_PAINT;
-            if (remove)
-                record->needsPaint = false;
-            return true;
-        }
+        if (!record->needsPaint || !record->visible)
+            continue;
+        MSG paint {};
+        paint.hwnd = handle;
+        paint.message = WM_PAINT;
+        if (!matches(paint, window, filterMin, filterMax))
+            continue;
+        *msg = paint;
+        if (remove)
+            record->needsPaint = false;
+        return true;
     }
     return false;
 }
@@ -57,12 +61,12 @@ bool take_message(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool re
             state.quitPosted = false;
         return true;
     }
-    if (paint_message(msg, remove) && matches(*msg, window, filterMin, filterMax))
+    if (paint_message(msg, window, filterMin, filterMax, remove))
         return true;
+    std::int64_t now_ms = backend().monotonic_ms();
     MSG timer;
-    if (due_timer_message(&timer, backend().monotonic_ms(), false)
-        && matches(timer, window, filterMin, filterMax)) {
-        due_timer_message(msg, backend().monotonic_ms(), remove);
+    if (due_timer_message(&timer, now_ms, false) && matches(timer, window, filterMin, filterMax)) {
+        due_timer_message(msg, now_ms, remove);
         return true;
     }
     return false;

@@ -40,6 +40,20 @@ TEST(QueueAndTimers, PostedMessagesComeFirstThenQuitThenPaint)
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
 }
 
+TEST(QueueAndTimers, AFilterThatPassesNoPaintLeavesThePaintForTheNextCall)
+{
+    headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
+    HWND window = make_main_window();
+    HWND other = make_main_window();
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_USER, WM_USER, PM_REMOVE));
+    ASSERT_TRUE(PeekMessage(&msg, other, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_PAINT);
+    EXPECT_EQ(msg.hwnd, other);
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_PAINT, WM_PAINT, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, window);
+}
+
 TEST(QueueAndTimers, SendMessageCallsTheProcedureAtOnceAndDestroyedWindowsGetNothing)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
