@@ -21,22 +21,6 @@ bool is_tab_stop(const Window& record)
     return (record.style & WS_TABSTOP) && can_take_focus(record);
 }
 
-// Index of the first control of the group that the control at `index` belongs to.
-std::size_t group_start(const std::vector<HWND>& controls, std::size_t index)
-{
-    while (index > 0 && !(window_record(controls[index])->style & WS_GROUP))
-        --index;
-    return index;
-}
-
-std::size_t group_end(const std::vector<HWND>& controls, std::size_t index)
-{
-    std::size_t end = index + 1;
-    while (end < controls.size() && !(window_record(controls[end])->style & WS_GROUP))
-        ++end;
-    return end;
-}
-
 std::size_t index_of(const std::vector<HWND>& controls, HWND control)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -113,6 +97,21 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 }
 
 namespace core {
+
+std::size_t group_start(const std::vector<HWND>& controls, std::size_t index)
+{
+    while (index > 0 && !(window_record(controls[index])->style & WS_GROUP))
+        --index;
+    return index;
+}
+
+std::size_t group_end(const std::vector<HWND>& controls, std::size_t index)
+{
+    std::size_t end = index + 1;
+    while (end < controls.size() && !(window_record(controls[end])->style & WS_GROUP))
+        ++end;
+    return end;
+}
 
 void focus_by_keyboard(HWND control)
 {

@@ -7,6 +7,8 @@
 #include "platform/core/private_messages.h"
 #include "platform/core/window_classes.h"
 
+#include <algorithm>
+
 using namespace core;
 
 namespace {
@@ -28,16 +30,12 @@ void clear_group_radios(Window& button)
     if (!dialog)
         return;
     const std::vector<HWND>& controls = dialog->children;
-    std::size_t at = 0;
-    while (at < controls.size() && controls[at] != button.handle)
-        ++at;
-    std::size_t start = at;
-    while (start > 0 && !(window_record(controls[start])->style & WS_GROUP))
-        --start;
-    for (std::size_t i = start; i < controls.size(); ++i) {
+    auto at = static_cast<std::size_t>(
+        std::find(controls.begin(), controls.end(), button.handle) - controls.begin());
+    if (at == controls.size())
+        return;
+    for (std::size_t i = group_start(controls, at); i < group_end(controls, at); ++i) {
         Window* other = window_record(controls[i]);
-        if (i > start && (other->style & WS_GROUP))
-            break;
         if (other != &button && is_auto_radio(*other))
             set_check(*other, 0);
     }
