@@ -67,7 +67,7 @@ public:
     // The path of the running program, which GetModuleFileName reports.
     virtual std::string executable_path();
 
-    // Services added by later parts of the layer; a back end without one returns null.
+    // Optional services; a back end without one returns null.
     virtual SoundService* sound() { return nullptr; }
     virtual ScreenSaverService* screen_saver() { return nullptr; }
     virtual HelpService* help() { return nullptr; }
