@@ -1,8 +1,8 @@
 #include "platform/qt/file_dialog.h"
 
 #include "platform/qt/file_filter_proxy.h"
+#include "platform/qt/owner_window.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace qt {
@@ -105,11 +105,7 @@ QtFileDialogs::~QtFileDialogs()
 DWORD QtFileDialogs::show_open(const core::OpenFileRequest& request)
 {
     QWidget* owner_window = m_native_window_of(request.owner);
-    // A minimised or hidden owner would take the dialog out of sight with it.
-    QWidget* parent = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
-        ? owner_window
-        : nullptr;
-    auto* dialog = new LayerOpenDialog(request, parent);
+    auto* dialog = new LayerOpenDialog(request, parent_for_dialog(owner_window));
     m_open[request.id] = OpenDialog { dialog, owner_window };
     dialog->show();
     dialog->raise();
@@ -125,9 +121,7 @@ void QtFileDialogs::close_open(int id)
     delete found->second.dialog.data();
     QPointer<QWidget> owner_window = found->second.owner_window;
     m_open.erase(found);
-    // Without a window manager nobody else hands the keyboard back to the owner.
-    if (!QApplication::activeWindow() && owner_window && owner_window->isVisible())
-        owner_window->activateWindow();
+    give_keyboard_back(owner_window);
 }
 
 } // namespace qt

@@ -2,6 +2,7 @@
 
 #include "platform/api/message_box.h"
 #include "platform/core/native_input.h"
+#include "platform/qt/owner_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -171,9 +172,7 @@ void MessageBoxes::collect_answered()
 void MessageBoxes::take_down(OpenBox& open)
 {
     delete open.box.data();
-    // Without a window manager nobody else hands the keyboard back to the owner.
-    if (!QApplication::activeWindow() && open.owner_window && open.owner_window->isVisible())
-        open.owner_window->activateWindow();
+    give_keyboard_back(open.owner_window);
 }
 
 } // namespace qt
