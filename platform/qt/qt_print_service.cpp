@@ -1,8 +1,8 @@
 #include "platform/qt/qt_print_service.h"
 
+#include "platform/qt/owner_window.h"
 #include "platform/qt/qt_print_job.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPrinterInfo>
 
@@ -32,7 +32,11 @@ QtPrintService::QtPrintService(std::function<QWidget*(HWND)> native_window_of)
 {
 }
 
-QtPrintService::~QtPrintService() = default;
+QtPrintService::~QtPrintService()
+{
+    for (auto& [id, open] : m_open)
+        delete open.dialog.data();
+}
 
 std::vector<core::Printer> QtPrintService::printers()
 {
@@ -48,16 +52,11 @@ std::vector<core::Printer> QtPrintService::printers()
 void QtPrintService::show_print_setup(const core::PrintSetupRequest& request)
 {
     QWidget* owner_window = m_native_window_of(request.owner);
-    // A minimised or hidden owner would take the dialog out of sight with it.
-    QWidget* parent = owner_window && owner_window->isVisible() && !owner_window->isMinimized()
-        ? owner_window
-        : nullptr;
-    auto dialog = std::make_unique<PrintSetupDialog>(request, parent);
-    PrintSetupDialog& shown = *dialog;
-    m_open[request.id] = OpenSetup { std::move(dialog), owner_window };
-    shown.show();
-    shown.raise();
-    shown.activateWindow();
+    auto* dialog = new PrintSetupDialog(request, parent_for_dialog(owner_window));
+    m_open[request.id] = OpenSetup { dialog, owner_window };
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void QtPrintService::close_print_setup(int id)
@@ -65,11 +64,10 @@ void QtPrintService::close_print_setup(int id)
     auto found = m_open.find(id);
     if (found == m_open.end())
         return;
+    delete found->second.dialog.data();
     QPointer<QWidget> owner_window = found->second.owner_window;
     m_open.erase(found);
-    // Without a window manager nobody else hands the keyboard back to the owner.
-    if (!QApplication::activeWindow() && owner_window && owner_window->isVisible())
-        owner_window->activateWindow();
+    give_keyboard_back(owner_window);
 }
 
 std::unique_ptr<core::PrintJob> QtPrintService::open_job(const core::Printer& printer)

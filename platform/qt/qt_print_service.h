@@ -29,8 +29,9 @@ public:
     std::unique_ptr<core::PrintJob> open_job(const core::Printer& printer) override;
 
 private:
+    // The dialog is a child of its owner's window, so it may go with that window first.
     struct OpenSetup {
-        std::unique_ptr<PrintSetupDialog> dialog;
+        QPointer<PrintSetupDialog> dialog;
         QPointer<QWidget> owner_window;
     };
 
