@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::string_view kHelpFileName = "korvalen.hlp";
-// GetModuleFileName is given one byte less than the buffer, as the schedule file rules have it.
+// GetModuleFileName is given one byte less than the buffer, so a path that fills what it is
+// given may have been cut.
 constexpr int kModulePathSize = kPathSize - 1;
 
 // Length of the directory with its trailing '/'; 0 when the path holds no '/'.

@@ -45,6 +45,6 @@ void SaveSchedule()
     ProfileWriteBatch batch;
     for (int index = 0; index < kEntryCount; ++index)
         save_entry(index, TheSched[index]);
-    bool saved = batch.commit();
+    const bool saved = batch.commit();
     report_save_result(saved, batch.failed_file().c_str(), batch.error_number());
 }

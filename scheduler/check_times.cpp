@@ -55,7 +55,7 @@ void fire_entry(int index, std::int16_t l_day)
 } // namespace
 
 // Entries are read from TheSched afresh on each turn: a box opened for one entry runs nested
-// checks (and possibly a reload) before the next entry is looked at.
+// checks, which may fire and mark later entries, before the next entry is looked at.
 void CheckTimes(std::int16_t run_pgm)
 {
     const CheckMoment now = moment_of(ClockLocalTime(ClockTime()));
