@@ -2,9 +2,8 @@
 
 #include "platform/core/device_value.h"
 #include "platform/core/print_service.h"
+#include "platform/profile/ini_text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace profile {
@@ -13,15 +12,7 @@ namespace {
 
     bool names(LPCSTR name, std::string_view wanted)
     {
-        if (!name)
-            return false;
-        std::string_view text(name);
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string_view::npos)
-            return false;
-        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-        return std::equal(text.begin(), text.end(), wanted.begin(), wanted.end(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        return name && equal_ignoring_case(trim_blanks(name), wanted);
     }
 
 } // namespace

@@ -9,8 +9,8 @@
 namespace profile {
 
 // "device,driver,port" of the print service's default printer, for the [windows] device key
-// only (names in any case, blanks around them ignored); none for other keys or without a
-// default printer.
+// only (names in any case, blanks around them ignored, as the profile functions take them); none
+// for other keys or without a default printer.
 std::optional<std::string> windows_device_default(LPCSTR section, LPCSTR key);
 
 } // namespace profile
