@@ -1,6 +1,8 @@
 #include "platform/profile/win_ini.h"
 
 #include "platform/api/profile.h"
+#include "platform/profile/ini_text.h"
+#include "platform/profile/profile_store.h"
 #include "platform/profile/windows_device_default.h"
 
 #include <cstdlib>
@@ -40,9 +42,15 @@ std::string win_ini_path() { return win_ini_directory() + "/win.ini"; }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)
 {
-    const std::optional<std::string> device = profile::windows_device_default(section, key);
-    return GetPrivateProfileString(section, key, device ? device->c_str() : defaultValue, buffer,
-        size, profile::win_ini_path().c_str());
+    const std::string path = profile::win_ini_path();
+    // The printers are asked for their default only when the file does not answer itself.
+    std::optional<std::string> device;
+    if (section && key
+        && !profile::read_profile_value(
+            path, profile::trim_blanks(section), profile::trim_blanks(key)))
+        device = profile::windows_device_default(section, key);
+    return GetPrivateProfileString(
+        section, key, device ? device->c_str() : defaultValue, buffer, size, path.c_str());
 }
 
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value)
