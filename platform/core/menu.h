@@ -21,5 +21,7 @@ struct Menu {
 };
 
 const Menu* find_menu(HMENU menu);
+// Frees a menu with its popups; a window's menu goes with the window.
+void destroy_menu(HMENU menu);
 
 } // namespace core

@@ -56,3 +56,14 @@ const Menu* core::find_menu(HMENU menu)
     auto found = layer().menus.find(menu);
     return found == layer().menus.end() ? nullptr : &found->second;
 }
+
+void core::destroy_menu(HMENU menu)
+{
+    auto found = layer().menus.find(menu);
+    if (found == layer().menus.end())
+        return;
+    const std::vector<MenuItem> items = std::move(found->second.items);
+    layer().menus.erase(found);
+    for (const MenuItem& item : items)
+        destroy_menu(item.popup);
+}

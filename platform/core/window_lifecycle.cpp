@@ -98,6 +98,7 @@ void destroy_tree(HWND window)
     backend().window_destroyed(*record);
     unlink_from_parent(*record);
     drop_window_state(window);
+    destroy_menu(record->menu);
     layer().windows.erase(window);
 }
 
