@@ -95,8 +95,9 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
     if (msg->hwnd != dialog && !is_descendant(msg->hwnd, dialog))
         return FALSE;
 
-    HWND focus = msg->hwnd;
-    LRESULT code = SendMessage(focus, WM_GETDLGCODE, msg->wParam, 0);
+    // Only keys ask the control what it wants.
+    bool isKey = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
+    LRESULT code = isKey ? SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, 0) : 0;
     bool shift = layer().currentModifiers.shift;
 
     switch (msg->message) {
