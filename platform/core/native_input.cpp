@@ -10,13 +10,18 @@
 namespace core {
 
 namespace {
-    // Keys go to the focused window, or to the active top-level window when nothing has it.
+    // Keys go to the focused window, or to the newest shown top-level window when nothing has
+    // it (never to a hidden one, such as the window that stands for the screen saver).
     HWND key_target()
     {
         if (layer().focus)
             return layer().focus;
         std::vector<HWND> tops = top_level_windows();
-        return tops.empty() ? 0 : tops.back();
+        for (auto top = tops.rbegin(); top != tops.rend(); ++top) {
+            if (window_record(*top)->visible)
+                return *top;
+        }
+        return 0;
     }
 } // namespace
 

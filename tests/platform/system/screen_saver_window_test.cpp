@@ -61,4 +61,33 @@ TEST(ScreenSaverWindow, DestroyingTheWindowLeavesTheSaverRunning)
     EXPECT_EQ(bed.screen_saver().ends(), 1);
 }
 
+// A key while nothing has the focus goes to the program's shown window, not to the hidden
+// stand-in made after it.
+HWND key_receiver = 0;
+
+LRESULT note_key(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN)
+        key_receiver = window;
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+TEST(ScreenSaverWindow, KeysWithoutAFocusSkipTheHiddenStandIn)
+{
+    headless::TestBed bed;
+    WNDCLASS wc {};
+    wc.lpfnWndProc = note_key;
+    wc.lpszClassName = "KEYTEST";
+    ASSERT_TRUE(RegisterClass(&wc));
+    const HWND window = CreateWindow(
+        "KeyTest", "Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 1, nullptr);
+    bed.screen_saver().start();
+    ASSERT_NE(find_screen_saver(), 0);
+    ASSERT_EQ(GetFocus(), 0);
+
+    bed.key(VK_ESCAPE);
+    bed.run();
+    EXPECT_EQ(key_receiver, window);
+}
+
 } // namespace
