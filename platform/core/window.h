@@ -60,7 +60,6 @@ enum class Change {
     Visibility,
     Enabled,
     Check,
-    Focus,
     Default, // a push button gained or lost the default look
     SelectAll, // an edit's whole text becomes selected (reached by Tab)
 };

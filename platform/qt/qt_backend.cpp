@@ -118,10 +118,6 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
     case core::Change::Check:
         show_check(*widget, window);
         break;
-    case core::Change::Focus:
-        if (core::focus_window() == window.handle)
-            give_native_focus(*widget);
-        break;
     case core::Change::Default:
         show_default(*widget, window);
         break;
