@@ -23,11 +23,16 @@ LRESULT dialog_window_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     return DefDlgProc(dialog, message, wParam, lParam);
 }
 
+// Dialog units to pixels: a quarter of the average character width across, an eighth of the
+// character height down, the remainder dropped.
+int x_pixels(int units, int baseX) { return units * baseX / 4; }
+int y_pixels(int units, int baseY) { return units * baseY / 8; }
+
 RECT to_pixels(int baseX, int baseY, int x, int y, int cx, int cy)
 {
-    int left = x * baseX / 4;
-    int top = y * baseY / 8;
-    return { left, top, left + cx * baseX / 4, top + cy * baseY / 8 };
+    int left = x_pixels(x, baseX);
+    int top = y_pixels(y, baseY);
+    return { left, top, left + x_pixels(cx, baseX), top + y_pixels(cy, baseY) };
 }
 
 void create_item(Window& dialog, const DialogItemTemplate& item)
@@ -170,6 +175,8 @@ void MapDialogRect(HWND dialog, RECT* rect)
     Window* record = window_record(dialog);
     if (!record || !rect)
         return;
-    *rect = { rect->left * record->baseUnitX / 4, rect->top * record->baseUnitY / 8,
-        rect->right * record->baseUnitX / 4, rect->bottom * record->baseUnitY / 8 };
+    const int baseX = record->baseUnitX;
+    const int baseY = record->baseUnitY;
+    *rect = { x_pixels(rect->left, baseX), y_pixels(rect->top, baseY), x_pixels(rect->right, baseX),
+        y_pixels(rect->bottom, baseY) };
 }
