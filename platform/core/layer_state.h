@@ -58,6 +58,15 @@ struct LayerState {
 
 LayerState& layer();
 
+// The next handle after `last` that is neither 0 nor in use as a key of `used`; `last` becomes it.
+template <typename Handle, typename Table> Handle next_free_handle(Handle& last, const Table& used)
+{
+    do {
+        last = static_cast<Handle>(last + 1);
+    } while (last == 0 || used.contains(last));
+    return last;
+}
+
 // The live record of a window, or null when the handle names none.
 Window* window_record(HWND window);
 bool is_descendant(HWND window, HWND ancestor);

@@ -8,18 +8,9 @@ using namespace core;
 
 namespace {
 
-HMENU fresh_menu_handle()
-{
-    auto& state = layer();
-    do {
-        state.lastMenu = static_cast<HMENU>(state.lastMenu + 1);
-    } while (state.lastMenu == 0 || state.menus.count(state.lastMenu));
-    return state.lastMenu;
-}
-
 HMENU build_menu(const std::vector<MenuItemTemplate>& items)
 {
-    HMENU handle = fresh_menu_handle();
+    HMENU handle = next_free_handle(layer().lastMenu, layer().menus);
     Menu menu;
     menu.handle = handle;
     for (const MenuItemTemplate& item : items) {

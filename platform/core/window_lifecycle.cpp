@@ -8,15 +8,6 @@
 namespace core {
 
 namespace {
-    HWND fresh_handle()
-    {
-        auto& state = layer();
-        do {
-            state.lastHandle = static_cast<HWND>(state.lastHandle + 1);
-        } while (state.lastHandle == 0 || state.windows.count(state.lastHandle));
-        return state.lastHandle;
-    }
-
     void unlink_from_parent(const Window& record)
     {
         if (Window* parent = window_record(record.parent)) {
@@ -44,7 +35,7 @@ namespace {
 Window& new_window_record(WindowKind kind, HWND parent)
 {
     auto record = std::make_unique<Window>();
-    record->handle = fresh_handle();
+    record->handle = next_free_handle(layer().lastHandle, layer().windows);
     record->kind = kind;
     record->parent = parent;
     Window& made = *record;
