@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
+// Room for a machine busy with the parallel headless tests.
+constexpr auto kStartTimeout = 30s;
 // The first tick comes 30 seconds after the start; the rest is room for a slow machine.
 constexpr auto kFireTimeout = 50s;
 constexpr int kCheckInterval_s = 30;
