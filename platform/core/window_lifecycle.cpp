@@ -73,11 +73,10 @@ void destroy_tree(HWND window)
     for (HWND popup : owned)
         destroy_tree(popup);
 
+    // The control losing the focus hears of it (a push button drops its default look).
     HWND oldFocus = layer().focus;
-    if (oldFocus == window || is_descendant(oldFocus, window)) {
-        layer().focus = 0;
-        backend().focus_changed(oldFocus, 0);
-    }
+    if (oldFocus == window || is_descendant(oldFocus, window))
+        SetFocus(0);
 
     SendMessage(window, WM_DESTROY, 0, 0);
     record = window_record(window);

@@ -172,3 +172,16 @@ TEST(DialogManager, DialogBoxDisablesItsOwnerAndReturnsTheEndValue)
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_EQ(DialogBox(1, "NOSUCHDLG", main, ends_with_seven), -1);
 }
+
+TEST(DialogManager, AFocusedWindowThatIsDestroyedLosesTheFocusFirst)
+{
+    headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
+    HWND main = make_main_window();
+    SetFocus(main);
+    log().clear();
+    DestroyWindow(main);
+    ASSERT_GE(log().size(), 2u);
+    EXPECT_EQ(log()[0].message, WM_KILLFOCUS);
+    EXPECT_EQ(log()[1].message, WM_DESTROY);
+    EXPECT_EQ(GetFocus(), 0);
+}
