@@ -90,6 +90,7 @@ struct TestBed::State {
     std::string saved_tz;
     bool had_tz = false;
     Script script;
+    std::time_t wall_start = 0; // the wall time at virtual monotonic time 0
     std::unique_ptr<HeadlessBackend> backend;
 };
 
@@ -104,8 +105,8 @@ TestBed::TestBed(
     setenv("TZ", tz.c_str(), 1);
     tzset();
     core::reset_layer();
-    m_state->backend
-        = std::make_unique<HeadlessBackend>(parse_local_time(local_start), m_state->script);
+    m_state->wall_start = parse_local_time(local_start);
+    m_state->backend = std::make_unique<HeadlessBackend>(m_state->wall_start, m_state->script);
     core::install_backend(m_state->backend.get());
     core::install_resources(resources ? *resources : ModuleResources());
 }
@@ -134,9 +135,8 @@ TestBed& TestBed::wait(std::int64_t ms)
 
 TestBed& TestBed::wait_until(const std::string& local_time)
 {
-    std::int64_t until_ms = (static_cast<std::int64_t>(parse_local_time(local_time))
-                                - m_state->backend->wall_clock_s() + now_ms() / 1000)
-        * 1000;
+    std::int64_t until_ms
+        = static_cast<std::int64_t>(parse_local_time(local_time) - m_state->wall_start) * 1000;
     Step step { Step::Kind::Wait, 0, 0, {}, "wait until " + local_time };
     step.until_ms = until_ms;
     m_state->script.add(step);
