@@ -96,32 +96,16 @@ QtFileDialogs::QtFileDialogs(std::function<QWidget*(HWND)> native_window_of)
 {
 }
 
-QtFileDialogs::~QtFileDialogs()
-{
-    for (auto& [id, open] : m_open)
-        delete open.dialog.data();
-}
+QtFileDialogs::~QtFileDialogs() = default;
 
 DWORD QtFileDialogs::show_open(const core::OpenFileRequest& request)
 {
     QWidget* owner_window = m_native_window_of(request.owner);
     auto* dialog = new LayerOpenDialog(request, parent_for_dialog(owner_window));
-    m_open[request.id] = OpenDialog { dialog, owner_window };
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_open.show(request.id, dialog, owner_window);
     return 0;
 }
 
-void QtFileDialogs::close_open(int id)
-{
-    auto found = m_open.find(id);
-    if (found == m_open.end())
-        return;
-    delete found->second.dialog.data();
-    QPointer<QWidget> owner_window = found->second.owner_window;
-    m_open.erase(found);
-    give_keyboard_back(owner_window);
-}
+void QtFileDialogs::close_open(int id) { m_open.close(id); }
 
 } // namespace qt

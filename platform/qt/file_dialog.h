@@ -3,13 +3,13 @@
 // gives is judged by the core, which also ends the dialog's loop.
 #pragma once
 
+#include "platform/qt/open_dialogs.h"
+
 #include "platform/core/file_dialog_service.h"
 
 #include <QFileDialog>
-#include <QPointer>
 
 #include <functional>
-#include <map>
 
 namespace qt {
 
@@ -43,14 +43,8 @@ public:
     void close_open(int id) override;
 
 private:
-    // The dialog is a child of its owner's window, so it may go with that window first.
-    struct OpenDialog {
-        QPointer<LayerOpenDialog> dialog;
-        QPointer<QWidget> owner_window;
-    };
-
     std::function<QWidget*(HWND)> m_native_window_of;
-    std::map<int, OpenDialog> m_open;
+    OpenDialogs m_open;
 };
 
 } // namespace qt

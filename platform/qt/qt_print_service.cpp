@@ -32,11 +32,7 @@ QtPrintService::QtPrintService(std::function<QWidget*(HWND)> native_window_of)
 {
 }
 
-QtPrintService::~QtPrintService()
-{
-    for (auto& [id, open] : m_open)
-        delete open.dialog.data();
-}
+QtPrintService::~QtPrintService() = default;
 
 std::vector<core::Printer> QtPrintService::printers()
 {
@@ -53,22 +49,10 @@ void QtPrintService::show_print_setup(const core::PrintSetupRequest& request)
 {
     QWidget* owner_window = m_native_window_of(request.owner);
     auto* dialog = new PrintSetupDialog(request, parent_for_dialog(owner_window));
-    m_open[request.id] = OpenSetup { dialog, owner_window };
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_open.show(request.id, dialog, owner_window);
 }
 
-void QtPrintService::close_print_setup(int id)
-{
-    auto found = m_open.find(id);
-    if (found == m_open.end())
-        return;
-    delete found->second.dialog.data();
-    QPointer<QWidget> owner_window = found->second.owner_window;
-    m_open.erase(found);
-    give_keyboard_back(owner_window);
-}
+void QtPrintService::close_print_setup(int id) { m_open.close(id); }
 
 std::unique_ptr<core::PrintJob> QtPrintService::open_job(const core::Printer& printer)
 {

@@ -4,13 +4,12 @@
 // "PDF file,PDF,<file>", its port being the file it writes (~/korvalen-schedule.pdf at first).
 #pragma once
 
+#include "platform/qt/open_dialogs.h"
+
 #include "platform/core/print_service.h"
 #include "platform/qt/print_setup_dialog.h"
 
-#include <QPointer>
-
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace qt {
@@ -29,14 +28,8 @@ public:
     std::unique_ptr<core::PrintJob> open_job(const core::Printer& printer) override;
 
 private:
-    // The dialog is a child of its owner's window, so it may go with that window first.
-    struct OpenSetup {
-        QPointer<PrintSetupDialog> dialog;
-        QPointer<QWidget> owner_window;
-    };
-
     std::function<QWidget*(HWND)> m_native_window_of;
-    std::map<int, OpenSetup> m_open;
+    OpenDialogs m_open;
 };
 
 } // namespace qt
