@@ -1,0 +1,15 @@
+// Byte limits that keep whole characters. Text is UTF-8; text that is not valid UTF-8 is taken
+// as Latin-1, one character per byte, so it is cut and shown byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace layer {
+
+bool is_valid_utf8(std::string_view text);
+
+// The longest start of text of at most max_bytes bytes that ends between two characters.
+std::size_t whole_character_prefix(std::string_view text, std::size_t max_bytes);
+
+} // namespace layer

@@ -1,0 +1,43 @@
+#include "platform/core/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PrefixRow {
+    const char* name;
+    std::string text;
+    std::size_t max_bytes;
+    std::size_t prefix;
+};
+
+class WholeCharacterPrefix : public testing::TestWithParam<PrefixRow> { };
+
+TEST_P(WholeCharacterPrefix, EndsBetweenCharacters)
+{
+    const PrefixRow& row = GetParam();
+    EXPECT_EQ(layer::whole_character_prefix(row.text, row.max_bytes), row.prefix) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacterPrefix,
+    testing::Values(PrefixRow { "Fits", "abc", 3, 3 }, PrefixRow { "Ascii", "abcdef", 4, 4 },
+        PrefixRow { "TwoByteCutInside", "ab\xC3\xA9", 3, 2 },
+        PrefixRow { "TwoByteWhole", "ab\xC3\xA9z", 4, 4 },
+        PrefixRow { "ThreeByteCutAfterOne", "a\xE2\x82\xAC", 2, 1 },
+        PrefixRow { "ThreeByteCutAfterTwo", "a\xE2\x82\xAC", 3, 1 },
+        PrefixRow { "FourByteCutAfterThree", "\xF0\x9F\x98\x80x", 3, 0 },
+        PrefixRow { "FourByteWhole", "\xF0\x9F\x98\x80x", 4, 4 },
+        PrefixRow { "Latin1IsCutByBytes", "ab\xE9\xE9\xE9", 3, 3 }),
+    [](const testing::TestParamInfo<PrefixRow>& info) { return std::string(info.param.name); });
+
+TEST(Utf8Validity, RejectsWhatIsNotWellFormed)
+{
+    EXPECT_TRUE(layer::is_valid_utf8("plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"));
+    for (const char* bad :
+        { "\xE9t\xE9", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80" })
+        EXPECT_FALSE(layer::is_valid_utf8(bad)) << testing::PrintToString(std::string(bad));
+}
+
+} // namespace
