@@ -8,3 +8,5 @@ constexpr std::int16_t kExitNoMainWindow = 2;
 // The schedule file's path does not fit its buffer: the directory path is too long.
 constexpr std::int16_t kExitPathTooLong = 3;
 constexpr std::int16_t kExitNoListPanel = 4;
+// Another running copy has the set open.
+constexpr std::int16_t kExitSetAlreadyOpen = 5;

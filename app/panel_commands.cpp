@@ -37,7 +37,7 @@ void delete_program(std::int16_t entry)
     SCHED_S& deleted = TheSched[nCurrentPgm];
     deleted = SCHED_S {};
     deleted.hour = 1;
-    deleted.day_last_ran = kNoDay;
+    forget_last_turn(deleted);
     std::snprintf(deleted.title, sizeof deleted.title, "Program %d", nCurrentPgm + 1);
 
     if (hDlgMAINDSP != 0) {

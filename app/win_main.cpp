@@ -40,6 +40,15 @@ UINT start_check_timer()
     return uTimer;
 }
 
+// Start-up stops before the schedule is read: the hidden main window and the class go.
+std::int16_t end_before_loading(std::int16_t exit_code)
+{
+    DestroyWindow(hWndMain);
+    hWndMain = 0;
+    CwUnRegisterClasses();
+    return exit_code;
+}
+
 void make_panel_procedures()
 {
     lpfnMAINDSPMsgProc = MakeProcInstance(MAINDSPMsgProc, hInst);
@@ -76,11 +85,13 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         start_up_message("Error creating main window");
         return kExitNoMainWindow;
     }
-    if (!MakePathNames()) {
-        DestroyWindow(hWndMain);
-        hWndMain = 0;
-        CwUnRegisterClasses();
-        return kExitPathTooLong;
+    if (!MakePathNames())
+        return end_before_loading(kExitPathTooLong);
+    if (!ClaimScheduleSet(szIniFile, nSchedule)) {
+        std::snprintf(szString, sizeof szString,
+            "Schedule set %d is already open in another Korvalen window.", nSchedule);
+        start_up_message(szString);
+        return end_before_loading(kExitSetAlreadyOpen);
     }
     LoadSchedule();
     CheckTimes(0);
@@ -92,6 +103,7 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         start_up_message("Error creating main dialog");
         CwUnRegisterClasses();
         free_panel_procedures();
+        ReleaseScheduleSet();
         return kExitNoListPanel;
     }
     ShowWindow(hWndMain, nCmdShow);
@@ -102,5 +114,6 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     free_panel_procedures();
     KillTimer(hWndMain, uTimer);
     CwUnRegisterClasses();
+    ReleaseScheduleSet();
     return static_cast<std::int16_t>(exit_code);
 }

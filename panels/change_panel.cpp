@@ -62,15 +62,16 @@ void on_ok(HWND hWndDlg)
     entry.alarm_only = static_cast<std::int16_t>(checked(hWndDlg, kAlarmOnlyBox));
     entry.pm = static_cast<std::int16_t>(checked(hWndDlg, kPmButton));
     // enabled stays as it is: the list panel switches it.
-    entry.day_last_ran = kNoDay;
+    forget_last_turn(entry);
     SaveSchedule();
     back_to_list_panel();
 }
 
-// Drops every change that the file does not hold, the arrows' and Alarm only's included.
+// Drops every change that the file does not hold, the arrows' and Alarm only's included. The
+// entries keep their turns of the day, so none that has run runs again.
 void on_cancel()
 {
-    LoadSchedule();
+    ReloadSchedule();
     back_to_list_panel();
 }
 

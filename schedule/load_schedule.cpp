@@ -17,7 +17,7 @@ std::int16_t read_int(const char* key)
 void load_entry(int index, SCHED_S& entry)
 {
     entry = SCHED_S {};
-    entry.day_last_ran = kNoDay;
+    forget_last_turn(entry);
     format_section_name(index);
 
     char default_title[kTitleMax + 1];

@@ -7,6 +7,7 @@ constexpr int kEntryCount = 5;
 constexpr int kTitleMax = 21;
 constexpr int kProgramMax = 259;
 constexpr std::int16_t kNoDay = 7;
+constexpr std::int32_t kNoDate = -1;
 
 typedef struct sched_tag {
     char title[23];
@@ -21,6 +22,9 @@ typedef struct sched_tag {
     std::int16_t alarm_only;
     std::int16_t day_last_ran;
     std::uint8_t valid_days[7];
+    // The local date of the entry's last turn in days since 1970-01-01, beside its weekday in
+    // day_last_ran: the time check compares dates, since a weekday comes round every week.
+    std::int32_t date_last_ran;
 } SCHED_S;
 
 extern SCHED_S TheSched[kEntryCount];
@@ -31,3 +35,10 @@ constexpr char kDayLetters[7] = { 'S', 'M', 'T', 'W', 'H', 'F', 'A' };
 
 void LoadSchedule();
 void SaveSchedule();
+
+// LoadSchedule for a change that is dropped: the file's entries replace those in memory, and
+// every entry keeps the day of its last turn, which the file does not hold.
+void ReloadSchedule();
+
+// No turn since the entry was loaded or edited: day_last_ran 7 and no date.
+void forget_last_turn(SCHED_S& entry);

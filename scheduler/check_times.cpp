@@ -29,12 +29,18 @@ void start_program(const SCHED_S& entry)
     }
 }
 
+void mark_turn(SCHED_S& entry, CheckMoment now)
+{
+    entry.day_last_ran = now.l_day;
+    entry.date_last_ran = now.l_date;
+}
+
 // The entry is marked for today before anything else, so a check nested inside one of the
 // boxes below passes it over.
-void fire_entry(int index, std::int16_t l_day)
+void fire_entry(int index, CheckMoment now)
 {
     SCHED_S& entry = TheSched[index];
-    entry.day_last_ran = l_day;
+    mark_turn(entry, now);
     if (entry.skip_next == 1) {
         entry.skip_next = 0;
         SaveSchedule();
@@ -65,10 +71,10 @@ void CheckTimes(std::int16_t run_pgm)
         case EntryVerdict::PassOver:
             break;
         case EntryVerdict::MarkPast:
-            TheSched[index].day_last_ran = now.l_day;
+            mark_turn(TheSched[index], now);
             break;
         case EntryVerdict::Fire:
-            fire_entry(index, now.l_day);
+            fire_entry(index, now);
             break;
         }
     }

@@ -1,9 +1,15 @@
 #include "scheduler/entry_verdict.h"
 
+#include <chrono>
+
 CheckMoment moment_of(const std::tm& local)
 {
+    using namespace std::chrono;
+    const year_month_day date { year(local.tm_year + 1900),
+        month(static_cast<unsigned>(local.tm_mon + 1)), day(static_cast<unsigned>(local.tm_mday)) };
     return { static_cast<std::int16_t>(local.tm_wday),
-        static_cast<std::int16_t>(local.tm_hour * 60 + local.tm_min) };
+        static_cast<std::int16_t>(local.tm_hour * 60 + local.tm_min),
+        static_cast<std::int32_t>(sys_days(date).time_since_epoch().count()) };
 }
 
 int scheduled_minute(const SCHED_S& entry)
@@ -13,7 +19,7 @@ int scheduled_minute(const SCHED_S& entry)
 
 EntryVerdict judge_entry(const SCHED_S& entry, CheckMoment now, CheckMode mode)
 {
-    if (entry.enabled == 0 || entry.day_last_ran == now.l_day || entry.valid_days[now.l_day] == 0)
+    if (entry.enabled == 0 || entry.date_last_ran == now.l_date || entry.valid_days[now.l_day] == 0)
         return EntryVerdict::PassOver;
     const int set_t = scheduled_minute(entry);
     if (mode == CheckMode::StartUp)

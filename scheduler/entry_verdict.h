@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <ctime>
 
-// The moment an entry is judged against: weekday 0 (Sunday) to 6 and minute of the day.
+// The moment an entry is judged against: weekday 0 (Sunday) to 6, minute of the day, and the
+// local date in days since 1970-01-01.
 struct CheckMoment {
     std::int16_t l_day;
     std::int16_t total_t;
+    std::int32_t l_date;
 };
 
 enum class CheckMode { StartUp, Run };

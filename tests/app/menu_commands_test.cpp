@@ -35,7 +35,10 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
     write_enabled_entry(program, 4, "Lunch");
     std::string box_text;
     UINT box_check = 1;
-    bed.then([&] { TheSched[2].day_last_ran = 1; })
+    bed.then([&] {
+           TheSched[2].day_last_ran = 1;
+           TheSched[2].date_last_ran = 20808;
+       })
         .menu(IDM_DELETE1 + 2)
         .then([&] {
             box_text = bed.text(103);
@@ -63,6 +66,7 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
     EXPECT_EQ(deleted.min, 0);
     EXPECT_EQ(deleted.pm, 0);
     EXPECT_EQ(deleted.day_last_ran, kNoDay);
+    EXPECT_EQ(deleted.date_last_ran, kNoDate);
     for (int day = 0; day < 7; ++day)
         EXPECT_EQ(deleted.valid_days[day], 0) << "day " << day;
 }

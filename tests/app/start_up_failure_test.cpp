@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TEST_P(StartUpFailure, ShowsItsMessageAndEndsWithItsCode)
 {
     const FailureCase& row = GetParam();
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", row.resources);
+    const app_test::ProgramDir program(bed);
     app_test::reset_shell_globals();
     if (row.arrange)
         row.arrange();

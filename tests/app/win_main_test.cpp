@@ -3,6 +3,7 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "schedule/schedule.h"
+#include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST_P(SetNumberFromCommandLine, NamesTheSetInTheCaption)
 {
     const CommandLineCase& row = GetParam();
     headless::TestBed bed;
+    const app_test::ProgramDir program(bed);
     reset_shell_globals();
     std::string caption;
     int set_seen = 0;
@@ -66,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SetNumberFromCommandLine,
 TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
 {
     headless::TestBed bed;
+    const app_test::ProgramDir program(bed);
     reset_shell_globals();
     RECT window {}, panel {};
     POINT client_origin {};
@@ -93,7 +96,7 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
     EXPECT_EQ(focused, 101);
     EXPECT_EQ(nSchedule, 1);
 
-    const std::string ini = app_test::shared_schedule_file();
+    const std::string ini = program.schedule_file();
     EXPECT_EQ(szIniFile, ini);
     EXPECT_EQ(szHelpFileName, ini.substr(0, ini.rfind('/') + 1) + "korvalen.hlp");
 

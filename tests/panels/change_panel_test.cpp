@@ -206,6 +206,7 @@ TEST(ChangePanelOk, WritesEveryField)
     bed.menu(IDM_CHANGE1 + 1)
         .then([&] {
             TheSched[1].day_last_ran = 1;
+            TheSched[1].date_last_ran = 20808;
             shown_days
                 = std::to_string(bed.checked(kFirstDayBox)) + std::to_string(bed.checked(311));
         })
@@ -236,6 +237,7 @@ TEST(ChangePanelOk, WritesEveryField)
     EXPECT_EQ(program.read(2, "RunOnce"), "1");
     EXPECT_EQ(program.read(2, "Alarm"), "1");
     EXPECT_EQ(TheSched[1].day_last_ran, kNoDay);
+    EXPECT_EQ(TheSched[1].date_last_ran, kNoDate);
     EXPECT_EQ(TheSched[1].pm, 1);
 }
 

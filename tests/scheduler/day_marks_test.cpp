@@ -1,15 +1,20 @@
+#include "app/command_ids.h"
 #include "app/globals.h"
+#include "panels/change_panel.h"
 #include "platform/headless/test_bed.h"
 #include "schedule/schedule.h"
+#include "tests/app/program_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
+using app_test::ProgramDir;
 using app_test::reset_shell_globals;
 using app_test::run_win_main;
 using app_test::ScheduleSet;
@@ -20,7 +25,27 @@ using scheduler_test::write_entry;
 
 // Each test owns a set of its own in the shared schedule file (see win_main_run.h).
 constexpr int kNestedSet = 3140;
-constexpr int kReloadSet = 3141;
+
+// "YYYY-MM-DD HH:MM:SS" one second later.
+std::string second_after(const std::string& local_time)
+{
+    std::tm local {};
+    strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &local);
+    local.tm_isdst = -1;
+    const std::time_t later = std::mktime(&local) + 1;
+    localtime_r(&later, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// Answers each expected alarm box one second after it opens, in order; a box answered opens
+// the next one of the same tick at once.
+void answer_each(headless::TestBed& bed, const std::vector<SeenBox>& expected)
+{
+    for (const SeenBox& box : expected)
+        answer_open_box(bed.wait_until(second_after(box.opened_at)));
+}
 
 // Two entries due in one tick: the first one's alarm box stays open for three minutes, so the
 // second fires from the check that the next tick runs inside that box, and its box opens over
@@ -52,24 +77,66 @@ TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
     EXPECT_EQ(TheSched[1].day_last_ran, 1);
 }
 
-// A reload clears the marks, as the change panel's Cancel does: an entry that fired less than
-// five minutes before fires again at the next tick, and then not again.
-TEST(DayMarks, AReloadLetsAnEntryInItsWindowFireAgain)
+// A copy that runs from one Monday to the next: the weekly entry has its turn on both Mondays
+// (the weekday of its last turn comes round again), the daily one every day, and a skip taken
+// on the first Monday leaves the entry to fire on the second.
+TEST(DayMarks, AWeekOfTicksFiresEveryEntryOnEachDueDayOnce)
 {
-    const ScheduleSet set(kReloadSet);
-    write_entry(set, 1, { "Again", "09:00AM", "M" });
+    headless::TestBed bed("2026-12-21 08:59:50"); // a Monday
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Weekly", "09:00AM", "M" });
+    write_entry(program, 2, { "Daily", "10:00AM", "SMTWHFA" });
+    write_entry(
+        program, 3, { .title = "Skipped", .time = "11:00AM", .days = "M", .ignore_next = "1" });
+    std::vector<SeenBox> expected = { { "Weekly", "2026-12-21 09:00:20" } };
+    for (int day = 21; day <= 28; ++day)
+        expected.push_back({ "Daily", "2026-12-" + std::to_string(day) + " 10:00:20" });
+    expected.insert(expected.end() - 1, { "Weekly", "2026-12-28 09:00:20" });
+    expected.push_back({ "Skipped", "2026-12-28 11:00:20" });
+    answer_each(bed, expected);
+    bed.wait_until("2026-12-28 23:59:00").close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(seen_boxes(bed), expected);
+    EXPECT_EQ(TheSched[0].day_last_ran, 1);
+    EXPECT_EQ(program.read(3, "IgnoreNext"), "0");
+}
+
+// Two entries fire, then the change panel is opened on the first and closed while both are
+// still in their window. Cancel keeps both marks; Ok forgets the edited entry's mark, so that
+// entry runs again, and only that one.
+struct CloseCase {
+    const char* name;
+    int button;
+    std::vector<SeenBox> after_the_first_two;
+};
+
+class ChangePanelClosedInTheWindow : public testing::TestWithParam<CloseCase> { };
+
+TEST_P(ChangePanelClosedInTheWindow, RunsAgainOnlyWhatOkEdited)
+{
+    const CloseCase& row = GetParam();
     headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
-    answer_open_box(bed.wait_until("2026-12-21 09:00:21"));
-    bed.wait_until("2026-12-21 09:03:00").then([] { LoadSchedule(); });
-    answer_open_box(bed.wait_until("2026-12-21 09:03:21"));
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Backup", "09:00AM", "M" });
+    write_entry(program, 2, { "Tea", "09:00AM", "M" });
+    std::vector<SeenBox> expected
+        = { { "Backup", "2026-12-21 09:00:20" }, { "Tea", "2026-12-21 09:00:21" } };
+    answer_each(bed, expected);
+    bed.wait_until("2026-12-21 09:02:00").menu(IDM_CHANGE1).click(row.button);
+    answer_each(bed, row.after_the_first_two);
     bed.wait_until("2026-12-21 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(program.run(), 0);
 
-    EXPECT_EQ(seen_boxes(bed),
-        (std::vector<SeenBox> {
-            { "Again", "2026-12-21 09:00:20" }, { "Again", "2026-12-21 09:03:20" } }));
+    expected.insert(expected.end(), row.after_the_first_two.begin(), row.after_the_first_two.end());
+    EXPECT_EQ(seen_boxes(bed), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ChangePanelClosedInTheWindow,
+    testing::Values(CloseCase { "Cancel", kCancelButton, {} },
+        CloseCase { "Ok", kOkButton, { { "Backup", "2026-12-21 09:02:20" } } }),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 } // namespace

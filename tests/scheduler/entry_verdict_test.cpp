@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::int16_t kMonday = 1;
+constexpr std::int32_t kMondayDate = 20808; // 2026-12-21
 
 SCHED_S entry_at(std::int16_t hour, std::int16_t min, std::int16_t pm)
 {
@@ -15,7 +16,7 @@ SCHED_S entry_at(std::int16_t hour, std::int16_t min, std::int16_t pm)
     entry.hour = hour;
     entry.min = min;
     entry.pm = pm;
-    entry.day_last_ran = kNoDay;
+    forget_last_turn(entry);
     std::memset(entry.valid_days, 1, sizeof entry.valid_days);
     return entry;
 }
@@ -60,7 +61,7 @@ TEST_P(JudgeEntry, DecidesFromTheEntryAndTheMoment)
     SCHED_S entry = entry_at(6, 5, 1);
     if (row.change)
         row.change(entry);
-    EXPECT_EQ(judge_entry(entry, { kMonday, row.total_t }, row.mode), row.verdict);
+    EXPECT_EQ(judge_entry(entry, { kMonday, row.total_t, kMondayDate }, row.mode), row.verdict);
 }
 
 using enum CheckMode;
@@ -79,9 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Moments, JudgeEntry,
         VerdictCase {
             "DisabledAtStartUp", StartUp, 1086, PassOver, [](SCHED_S& e) { e.enabled = 0; } },
         VerdictCase { "OddEnabledCounts", Run, 1085, Fire, [](SCHED_S& e) { e.enabled = 2; } },
-        VerdictCase {
-            "AlreadyRanToday", Run, 1085, PassOver, [](SCHED_S& e) { e.day_last_ran = kMonday; } },
-        VerdictCase { "RanOnAnotherDay", Run, 1085, Fire, [](SCHED_S& e) { e.day_last_ran = 0; } },
+        VerdictCase { "AlreadyRanToday", Run, 1085, PassOver,
+            [](SCHED_S& e) {
+                e.day_last_ran = kMonday;
+                e.date_last_ran = kMondayDate;
+            } },
+        VerdictCase { "RanYesterday", Run, 1085, Fire,
+            [](SCHED_S& e) {
+                e.day_last_ran = 0;
+                e.date_last_ran = kMondayDate - 1;
+            } },
+        VerdictCase { "RanOnThisWeekdayLastWeek", Run, 1085, Fire,
+            [](SCHED_S& e) {
+                e.day_last_ran = kMonday;
+                e.date_last_ran = kMondayDate - 7;
+            } },
         VerdictCase {
             "NotDueToday", Run, 1085, PassOver, [](SCHED_S& e) { e.valid_days[kMonday] = 0; } },
         VerdictCase { "NotDueTodayAtStartUp", StartUp, 1086, PassOver,
@@ -97,5 +110,28 @@ INSTANTIATE_TEST_SUITE_P(Moments, JudgeEntry,
                 e.min = 58;
             } }),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+
+// The local date counts days, across month and year ends and leap days alike.
+TEST(MomentOf, TakesTheWeekdayTheMinuteAndTheDate)
+{
+    std::tm local {};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 21;
+    local.tm_wday = kMonday;
+    local.tm_hour = 18;
+    local.tm_min = 5;
+    const CheckMoment now = moment_of(local);
+    EXPECT_EQ(now.l_day, kMonday);
+    EXPECT_EQ(now.total_t, 1085);
+    EXPECT_EQ(now.l_date, kMondayDate);
+    local.tm_year = 2028 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 1;
+    const std::int32_t first_of_march = moment_of(local).l_date;
+    local.tm_mon = 1;
+    local.tm_mday = 28;
+    EXPECT_EQ(first_of_march - moment_of(local).l_date, 2) << "2028 is a leap year";
+}
 
 } // namespace
