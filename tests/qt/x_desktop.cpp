@@ -98,15 +98,20 @@ std::optional<WindowId> wait_for_window(const std::string& title, std::chrono::m
     return found;
 }
 
-bool window_exists(WindowId window)
+bool window_exists(WindowId window) { return !window_title(window).empty(); }
+
+std::string window_title(WindowId window)
 {
-    return !xdotool({ "getwindowname", std::to_string(window) }).empty();
+    std::string title = xdotool({ "getwindowname", std::to_string(window) });
+    if (!title.empty() && title.back() == '\n')
+        title.pop_back();
+    return title;
 }
 
 std::vector<WindowId> visible_windows_of(int pid)
 {
-    std::istringstream ids(
-        xdotool({ "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "." }));
+    std::istringstream ids(xdotool(
+        { "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", "." }));
     std::vector<WindowId> windows;
     for (std::string id; std::getline(ids, id);)
         windows.push_back(std::stoul(id));

@@ -21,6 +21,8 @@ bool has_display();
 std::optional<WindowId> wait_for_window(
     const std::string& title, std::chrono::milliseconds timeout);
 bool window_exists(WindowId window);
+// Empty when the window is gone.
+std::string window_title(WindowId window);
 // The visible top-level windows of a process.
 std::vector<WindowId> visible_windows_of(int pid);
 // Whether `upper` is stacked above `lower` on the screen.
