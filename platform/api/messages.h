@@ -46,6 +46,8 @@ constexpr UINT BM_SETSTYLE = WM_USER + 4;
 constexpr UINT EM_SETSEL = WM_USER + 1;
 constexpr UINT EM_LIMITTEXT = WM_USER + 21;
 constexpr UINT DM_GETDEFID = WM_USER + 0;
+// The high word of a DM_GETDEFID answer that names a default button.
+constexpr WORD DC_HASDEFID = 0x534B;
 
 // Button notifications (high word of lParam in WM_COMMAND).
 constexpr WORD BN_CLICKED = 0;

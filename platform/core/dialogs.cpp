@@ -160,7 +160,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case DM_GETDEFID: {
         HWND button = default_push_button(dialog);
-        return button ? MAKELONG(static_cast<WORD>(GetDlgCtrlID(button)), 0x534B) : 0;
+        return button ? MAKELONG(static_cast<WORD>(GetDlgCtrlID(button)), DC_HASDEFID) : 0;
     }
     case WM_CLOSE:
         PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);

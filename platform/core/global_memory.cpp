@@ -1,25 +1,22 @@
-// Global memory blocks: a table of zero-filled byte blocks by handle. Blocks never move, so the
-// address that GlobalLock gives stays valid until the block is freed.
+// Global memory blocks: a table of zero-filled byte blocks by handle.
 #include "platform/api/global_memory.h"
+
+#include "platform/core/layer_state.h"
 
 #include <map>
 #include <memory>
 #include <new>
 
-namespace {
+using core::GlobalBlock;
+using core::layer;
 
-struct Block {
-    std::unique_ptr<char[]> bytes;
-    int locks = 0;
-};
+namespace {
 
 constexpr HGLOBAL kLastHandle = 0xFFFF;
 
-std::map<HGLOBAL, Block> blocks;
-HGLOBAL last_block = 0;
-
-Block* find_block(HGLOBAL handle)
+GlobalBlock* find_block(HGLOBAL handle)
 {
+    auto& blocks = layer().globalBlocks;
     auto found = blocks.find(handle);
     return found == blocks.end() ? nullptr : &found->second;
 }
@@ -28,6 +25,8 @@ Block* find_block(HGLOBAL handle)
 
 HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD bytes)
 {
+    auto& blocks = layer().globalBlocks;
+    HGLOBAL& last_block = layer().lastGlobalBlock;
     if (blocks.size() >= kLastHandle)
         return 0;
     std::unique_ptr<char[]> memory(new (std::nothrow) char[bytes ? bytes : 1]());
@@ -42,7 +41,7 @@ HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD bytes)
 
 void* GlobalLock(HGLOBAL block)
 {
-    Block* found = find_block(block);
+    GlobalBlock* found = find_block(block);
     if (!found)
         return nullptr;
     ++found->locks;
@@ -51,11 +50,11 @@ void* GlobalLock(HGLOBAL block)
 
 BOOL GlobalUnlock(HGLOBAL block)
 {
-    Block* found = find_block(block);
+    GlobalBlock* found = find_block(block);
     if (!found || found->locks == 0)
         return FALSE;
     --found->locks;
     return found->locks > 0 ? TRUE : FALSE;
 }
 
-HGLOBAL GlobalFree(HGLOBAL block) { return blocks.erase(block) ? 0 : block; }
+HGLOBAL GlobalFree(HGLOBAL block) { return layer().globalBlocks.erase(block) ? 0 : block; }

@@ -1,5 +1,6 @@
 #include "platform/core/layer_state.h"
 
+#include "platform/api/styles.h"
 #include "platform/core/registry.h"
 
 #include <algorithm>
@@ -51,6 +52,6 @@ std::string upper_case(std::string_view text)
     return result;
 }
 
-bool Window::isChild() const { return (style & 0x40000000u) != 0; }
+bool Window::isChild() const { return (style & WS_CHILD) != 0; }
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "platform/api/window.h"
 #include "platform/core/backend.h"
 #include "platform/core/file_dialog_service.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_owner.h"
 #include "platform/core/open_file_name.h"
@@ -20,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct OpenDialog {
-    OpenFileRequest request;
-    bool answered = false;
-    std::optional<std::string> chosen; // none after a cancel
-};
-
-std::map<int, OpenDialog> open_dialogs;
-int last_dialog_id = 0;
-DWORD last_error = 0;
-
 BOOL fail(DWORD error)
 {
-    last_error = error;
+    layer().openDialogError = error;
     return FALSE;
 }
 
@@ -118,7 +109,7 @@ public:
     ~DialogGuard()
     {
         m_service.close_open(m_id);
-        open_dialogs.erase(m_id);
+        layer().openDialogs.erase(m_id);
     }
     DialogGuard(const DialogGuard&) = delete;
     DialogGuard& operator=(const DialogGuard&) = delete;
@@ -130,8 +121,8 @@ private:
 
 void answer(int id, std::optional<std::string> chosen)
 {
-    auto found = open_dialogs.find(id);
-    if (found == open_dialogs.end() || found->second.answered)
+    auto found = layer().openDialogs.find(id);
+    if (found == layer().openDialogs.end() || found->second.answered)
         return;
     found->second.answered = true;
     found->second.chosen = std::move(chosen);
@@ -143,7 +134,7 @@ void answer(int id, std::optional<std::string> chosen)
 
 BOOL GetOpenFileName(OPENFILENAME* ofn)
 {
-    last_error = 0;
+    layer().openDialogError = 0;
     if (!ofn)
         return fail(CDERR_INITIALIZATION);
     if (ofn->lStructSize != sizeof(OPENFILENAME))
@@ -154,8 +145,8 @@ BOOL GetOpenFileName(OPENFILENAME* ofn)
     if (!service)
         return fail(CDERR_DIALOGFAILURE);
 
-    const int id = ++last_dialog_id;
-    OpenDialog& dialog = open_dialogs[id];
+    const int id = ++layer().lastOpenDialogId;
+    OpenDialogRecord& dialog = layer().openDialogs[id];
     dialog.request = request_of(*ofn);
     dialog.request.id = id;
     DialogGuard guard(*service, id);
@@ -165,10 +156,10 @@ BOOL GetOpenFileName(OPENFILENAME* ofn)
 
     {
         ModalOwner modal(owner);
-        run_modal_loop(0, [id] { return open_dialogs.at(id).answered; });
+        run_modal_loop(0, [id] { return layer().openDialogs.at(id).answered; });
     }
 
-    const std::optional<std::string>& chosen = open_dialogs.at(id).chosen;
+    const std::optional<std::string>& chosen = layer().openDialogs.at(id).chosen;
     if (!chosen)
         return FALSE;
     if (!copy_choice(*chosen, *ofn))
@@ -176,14 +167,14 @@ BOOL GetOpenFileName(OPENFILENAME* ofn)
     return TRUE;
 }
 
-DWORD CommDlgExtendedError() { return last_error; }
+DWORD CommDlgExtendedError() { return layer().openDialogError; }
 
 namespace core {
 
 NameDecision open_dialog_name_given(int id, const std::string& path)
 {
-    auto found = open_dialogs.find(id);
-    if (found == open_dialogs.end() || found->second.answered)
+    auto found = layer().openDialogs.find(id);
+    if (found == layer().openDialogs.end() || found->second.answered)
         return {};
     const OpenFileRequest& request = found->second.request;
     NameDecision decision = judge_open_name(path, request.default_extension, request.flags);

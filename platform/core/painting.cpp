@@ -44,8 +44,7 @@ void UpdateWindow(HWND window)
 // Windows paint no text of their own, so the mode is only remembered per device context.
 int SetBkMode(HDC dc, int mode)
 {
-    static std::map<HDC, int> modes;
-    auto [entry, added] = modes.try_emplace(dc, OPAQUE);
+    auto [entry, added] = core::layer().backgroundModes.try_emplace(dc, OPAQUE);
     int previous = entry->second;
     entry->second = mode;
     return previous;

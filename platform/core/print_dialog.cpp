@@ -6,6 +6,7 @@
 #include "platform/api/profile.h"
 #include "platform/api/window.h"
 #include "platform/core/device_value.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_owner.h"
 #include "platform/core/print_service.h"
@@ -17,14 +18,6 @@
 using namespace core;
 
 namespace {
-
-struct SetupDialog {
-    bool answered = false;
-    std::optional<Printer> choice;
-};
-
-std::map<int, SetupDialog> setup_dialogs;
-int last_setup_id = 0;
 
 constexpr int kDeviceValueSize = 512;
 
@@ -109,7 +102,7 @@ public:
     ~SetupGuard()
     {
         m_service.close_print_setup(m_id);
-        setup_dialogs.erase(m_id);
+        layer().setupDialogs.erase(m_id);
     }
     SetupGuard(const SetupGuard&) = delete;
     SetupGuard& operator=(const SetupGuard&) = delete;
@@ -131,20 +124,20 @@ BOOL PrintDlg(PRINTDLG* pd)
 
     const std::optional<Printer> current = printer_in_win_ini();
     PrintSetupRequest request;
-    request.id = ++last_setup_id;
+    request.id = ++layer().lastSetupDialogId;
     request.owner = IsWindow(pd->hwndOwner) ? pd->hwndOwner : 0;
     request.printers = marked_printers(service->printers(), current);
-    setup_dialogs[request.id] = {};
+    layer().setupDialogs[request.id] = {};
     SetupGuard guard(*service, request.id);
     service->show_print_setup(request);
 
     const int id = request.id;
     {
         ModalOwner modal(request.owner);
-        run_modal_loop(0, [id] { return setup_dialogs.at(id).answered; });
+        run_modal_loop(0, [id] { return layer().setupDialogs.at(id).answered; });
     }
 
-    const std::optional<Printer> choice = setup_dialogs.at(id).choice;
+    const std::optional<Printer> choice = layer().setupDialogs.at(id).choice;
     if (!choice)
         return FALSE;
     const bool is_default
@@ -165,8 +158,8 @@ namespace core {
 
 void print_setup_answered(int id, std::optional<Printer> choice)
 {
-    auto found = setup_dialogs.find(id);
-    if (found == setup_dialogs.end() || found->second.answered)
+    auto found = layer().setupDialogs.find(id);
+    if (found == layer().setupDialogs.end() || found->second.answered)
         return;
     found->second.answered = true;
     found->second.choice = std::move(choice);

@@ -1,6 +1,7 @@
 // Printer device contexts. The layer keeps each DC's job state and calls the program's abort
 // procedure while the job is spooled; the back end's job draws the pages and prints them.
 #include "platform/api/gdi.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/print_service.h"
 
 #include <map>
@@ -11,53 +12,37 @@ using namespace core;
 
 namespace {
 
-enum class Document {
-    None, // no document, or the last one has been printed
-    Open, // between StartDoc and EndDoc
-    Ended, // ended by the layer after an error or a cancel
-};
-
-struct PrinterDc {
-    std::unique_ptr<PrintJob> job;
-    ABORTPROC abort_proc = nullptr;
-    Document document = Document::None;
-    bool busy = false; // inside a job call that runs the abort procedure
-};
-
-// Printer DCs have a handle range of their own, apart from the windows' paint DCs.
-constexpr HDC kFirstPrinterDc = 0xC000;
-constexpr HDC kLastPrinterDc = 0xFFFF;
-
-std::map<HDC, PrinterDc> printer_dcs;
-HDC last_dc = kLastPrinterDc;
-int last_job_id = 0;
+// Job ids are positive 16-bit numbers, as StartDoc returns them.
+constexpr int kLastPrintJobId = 0x7FFF;
 
 PrinterDc* find_dc(HDC dc)
 {
-    auto found = printer_dcs.find(dc);
-    return found == printer_dcs.end() ? nullptr : &found->second;
+    auto found = layer().printerDcs.find(dc);
+    return found == layer().printerDcs.end() ? nullptr : &found->second;
 }
 
 PrinterDc* open_document(HDC dc)
 {
     PrinterDc* printer = find_dc(dc);
-    return printer && printer->document == Document::Open ? printer : nullptr;
+    return printer && printer->document == PrinterDocument::Open ? printer : nullptr;
 }
 
 HDC free_handle()
 {
-    if (printer_dcs.size() > kLastPrinterDc - kFirstPrinterDc)
+    const auto& dcs = layer().printerDcs;
+    HDC& last = layer().lastPrinterDc;
+    if (dcs.size() > kLastPrinterDc - kFirstPrinterDc)
         return 0;
     do {
-        last_dc = last_dc == kLastPrinterDc ? kFirstPrinterDc : static_cast<HDC>(last_dc + 1);
-    } while (printer_dcs.contains(last_dc));
-    return last_dc;
+        last = last == kLastPrinterDc ? kFirstPrinterDc : static_cast<HDC>(last + 1);
+    } while (dcs.contains(last));
+    return last;
 }
 
 void end_job(PrinterDc& printer)
 {
     printer.job->abort();
-    printer.document = Document::Ended;
+    printer.document = PrinterDocument::Ended;
 }
 
 // The abort procedure runs program code that may call back into the layer; DeleteDC refuses
@@ -96,7 +81,7 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* /*initData*/
         = service->open_job({ device, driver ? driver : "", port ? port : "" });
     if (!job)
         return 0;
-    printer_dcs[handle].job = std::move(job);
+    layer().printerDcs[handle].job = std::move(job);
     return handle;
 }
 
@@ -105,9 +90,9 @@ BOOL DeleteDC(HDC dc)
     PrinterDc* printer = find_dc(dc);
     if (!printer || printer->busy)
         return FALSE;
-    if (printer->document == Document::Open)
+    if (printer->document == PrinterDocument::Open)
         printer->job->abort();
-    printer_dcs.erase(dc);
+    layer().printerDcs.erase(dc);
     return TRUE;
 }
 
@@ -123,15 +108,16 @@ int SetAbortProc(HDC dc, ABORTPROC abortProc)
 int StartDoc(HDC dc, const DOCINFO* docInfo)
 {
     PrinterDc* printer = find_dc(dc);
-    if (!printer || !docInfo || printer->document == Document::Open)
+    if (!printer || !docInfo || printer->document == PrinterDocument::Open)
         return SP_ERROR;
     const std::string name = docInfo->lpszDocName ? docInfo->lpszDocName : "";
     const std::string output = docInfo->lpszOutput ? docInfo->lpszOutput : "";
     if (!printer->job->begin_document(name, output))
         return SP_ERROR;
-    printer->document = Document::Open;
-    last_job_id = last_job_id == 0x7FFF ? 1 : last_job_id + 1;
-    return last_job_id;
+    printer->document = PrinterDocument::Open;
+    int& last = layer().lastPrintJobId;
+    last = last == kLastPrintJobId ? 1 : last + 1;
+    return last;
 }
 
 // A page that could not be started leaves the document open: what is drawn still goes onto the
@@ -162,15 +148,15 @@ int EndDoc(HDC dc)
     PrinterDc* printer = find_dc(dc);
     if (!printer)
         return SP_ERROR;
-    if (printer->document == Document::Ended)
+    if (printer->document == PrinterDocument::Ended)
         return 0;
-    if (printer->document != Document::Open)
+    if (printer->document != PrinterDocument::Open)
         return SP_ERROR;
     const int result = printer->job->end_document();
     if (result < 0)
         end_job(*printer);
     else
-        printer->document = Document::None;
+        printer->document = PrinterDocument::None;
     return result;
 }
 

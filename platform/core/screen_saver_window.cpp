@@ -2,6 +2,7 @@
 
 #include "platform/api/window.h"
 #include "platform/core/backend.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/registry.h"
 #include "platform/core/screen_saver_service.h"
 
@@ -54,8 +55,7 @@ HWND FindScreenSaverWindow()
     ScreenSaverService* service = screen_saver_service();
     if (service == nullptr || !service->is_active())
         return 0;
-    // A layer reset destroys every window, and its handle may be given to another one since.
-    static HWND window = 0;
+    HWND& window = layer().screenSaverWindow;
     if (!is_screen_saver_window(window))
         window = create_screen_saver_window();
     return window;
