@@ -6,6 +6,7 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "tests/app/program_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ProgramDir;
 
@@ -37,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(BuildIds, SoftwareDate,
             "src/build_id.cpp 04/12/94 09:30:15" },
         DateCase { "NoBlank", "/src/app/build_id.cpp", "Apr 12 1994" },
         DateCase { "BlankAtTheEnd", "/src/app/build_id.cpp ", "" }),
-    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // The build names the file that holds the string, then its date and time.
 TEST(BuildId, NamesItsSourceFileAndABuildDateAndTime)
@@ -92,7 +95,7 @@ TEST_P(AboutBoxPlace, IsCentredOnTheMainWindowsClientArea)
 INSTANTIATE_TEST_SUITE_P(MainWindowPlaces, AboutBoxPlace,
     testing::Values(
         PlaceCase { "OnTheScreen", 118, 32 }, PlaceCase { "OffTheTopLeft", -400, -300 }),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 struct EndCase {
     const char* name;
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxEnd,
                 bed.then([&bed] { SendMessage(GetParent(bed.control(IDOK)), WM_CLOSE, 0, 0); });
             },
             0 }),
-    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // The focus goes back to where it was when the command came, on the list panel too.
 TEST(AboutBox, GivesTheFocusBackToTheWindowThatHadIt)

@@ -7,6 +7,7 @@
 #include "platform/win16.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ProgramDir;
 
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PanelState,
             Shown::Change, 1, 319 },
         StateCase { "AnIdThatIsNoCommand", [](headless::TestBed& bed) { bed.menu(4242); },
             Shown::List, 0, 101 }),
-    [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // What was typed and ticked in the first panel is dropped, in memory and in the file.
 TEST(PanelStates, ASecondChangeDropsTheFirstPanelUnsaved)
@@ -187,6 +190,6 @@ TEST_P(Closing, EndsTheProgramAndTheHelp)
 INSTANTIATE_TEST_SUITE_P(Ways, Closing,
     testing::Values(CloseCase { "WindowManager", [](headless::TestBed& bed) { bed.close_main(); } },
         CloseCase { "FileExit", [](headless::TestBed& bed) { bed.menu(IDM_EXIT); } }),
-    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/path_names.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 // A directory of exactly `length` characters, its trailing '/' included.
 std::string directory_of_length(std::size_t length)
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(ModulePaths, ComposePathNames,
         PathCase { "Directory139Refused", dir139 + "k", false, dir139 + "KORVALEN.INI", "" },
         // 149 characters fill GetModuleFileName's buffer: the directory may have been cut.
         PathCase { "ModulePathFillingItsBufferRefused", cut_path, false, cut_path + "...", "" }),
-    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(MakePathNames, RefusesATooLongScheduleFilePathWithAMessage)
 {

@@ -4,6 +4,7 @@
 #include "platform/win16.h"
 #include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 LRESULT other_window_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -76,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Failures, StartUpFailure,
             kExitNoMainWindow },
         FailureCase { "NoListPanelTemplate", nullptr, 0, resources_without_list_panel(),
             "Error creating main dialog", kExitNoListPanel }),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 } // namespace

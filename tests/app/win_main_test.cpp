@@ -5,12 +5,15 @@
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::reset_shell_globals;
 using app_test::run_win_main;
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SetNumberFromCommandLine,
         CommandLineCase { "LastSet", "32767", 32767 },
         CommandLineCase { "BeyondLastSetClamped", "32768", 32767 },
         CommandLineCase { "TenDigitsBeyondLastSet", "9999999999", 32767 }),
-    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // A run from start to close: the window, the panel in it, the paths, and nothing left after.
 TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)

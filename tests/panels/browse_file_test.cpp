@@ -8,6 +8,7 @@
 #include "platform/win16.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ProgramDir;
 using core::FileFilter;
@@ -144,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(Codes, BrowseError,
         ErrorCase { "DialogFailure", CDERR_DIALOGFAILURE, "GetOpenFileName returned Error #65535" },
         ErrorCase { "BufferTooSmall", 0, "GetOpenFileName returned Error #12291" },
         ErrorCase { "LongestCode", 0x80000000u, "GetOpenFileName returned Error #-2147483648" }),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 } // namespace

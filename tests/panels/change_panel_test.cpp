@@ -7,12 +7,15 @@
 #include "platform/win16.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ProgramDir;
 
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, ChangePanelEnter,
         EnterCase { "OnOk", kOkButton, true, 0, "Typed" },
         EnterCase { "IdokWhileOkHasTheFocus", kOkButton, false, 0, "Typed" },
         EnterCase { "IdokWhileCancelHasTheFocus", kCancelButton, false, 0, "Backup" }),
-    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // Escape and closing the panel change nothing: only the Cancel button cancels.
 TEST(ChangePanelKeys, EscapeAndCloseLeaveThePanelAsItIs)

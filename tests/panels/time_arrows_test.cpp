@@ -1,9 +1,12 @@
 // One step of the change panel's time arrows.
 #include "panels/time_arrows.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using test_support::PrintTo;
 
 struct StepCase {
     const char* name;
@@ -31,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, HourStep,
         StepCase { "FourteenDownReachesThirteen", 14, SB_LINEDOWN, 1 },
         StepCase { "NegativeUp", -3, SB_LINEUP, -2 },
         StepCase { "MinusOneUpReachesZero", -1, SB_LINEUP, 12 }),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 class MinuteStep : public testing::TestWithParam<StepCase> { };
 
@@ -50,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Minutes, MinuteStep,
         StepCase { "FarAboveUp", 75, SB_LINEUP, 76 },
         StepCase { "SixtyOneDownReachesSixty", 61, SB_LINEDOWN, 0 },
         StepCase { "NegativeUp", -5, SB_LINEUP, -4 }),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 } // namespace

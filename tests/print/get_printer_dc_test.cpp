@@ -1,11 +1,14 @@
 // GetPrinterDC reads the [windows] device value back into the three names that CreateDC gets.
 #include "tests/print/print_bed.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using print_test::PrintBed;
 
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PrinterDcFromWinIni,
             "and-a-third/report.pdf\r\n",
             "Office", "PDF",
             "/home/user/a-very-long-folder-name/another-one/and-a-third/report.pd" }),
-    [](const testing::TestParamInfo<DeviceCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 struct NoDcCase {
     const char* name;
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Values, NoPrinterDc,
     testing::Values(NoDcCase { "NoWinIni", nullptr },
         NoDcCase { "NoDeviceKey", "[windows]\r\nload=\r\n" },
         NoDcCase { "EmptyValue", "[windows]\r\ndevice=\r\n" }),
-    [](const testing::TestParamInfo<NoDcCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(NoPrinterDc, PassesOnAPrinterThatCannotBeOpened)
 {

@@ -1,6 +1,7 @@
 // The user's cancel from the Print Report box, and the program's messages that keep flowing
 // while the job is spooled.
 #include "tests/print/print_bed.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using print_test::PrintBed;
 
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CancelWhileDrawing,
         CancelCase { "ClickOnCancel", [](headless::TestBed& bed) { bed.click(IDCANCEL); } },
         CancelCase { "Escape", [](headless::TestBed& bed) { bed.key(VK_ESCAPE); } },
         CancelCase { "Enter", [](headless::TestBed& bed) { bed.key(VK_RETURN); } }),
-    [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // Cancel while the page is on its way: the layer ends the job and EndPage says so, which is the
 // user's own doing and not an error to report.

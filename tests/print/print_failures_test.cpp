@@ -2,6 +2,7 @@
 // printer was asked, and that the main window and the cursor come back whatever happened.
 #include "resources/templates.h"
 #include "tests/print/print_bed.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using headless::PrintFaults;
 using print_test::PrintBed;
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintFailure,
         FailureCase { "EndDocFails", true, { .end_doc_result = SP_ERROR }, "Error ending doc",
             "PRINT", calls({ "StartDoc", "StartPage" }, 12, { "EndPage", "EndDoc", "Abort" }),
             false }),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(PrintFailure, WithoutAnyDeviceValueAPrinterIsNeverOpened)
 {

@@ -1,6 +1,7 @@
 // The Print Setup command: the printer the user picks becomes the [windows] device value of
 // WIN.INI unless it already is the default one, and the focus goes back where it was.
 #include "tests/print/print_bed.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using print_test::PrintBed;
 
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrintSetup,
         // The system's default queue is not the default while WIN.INI names another printer.
         SetupCase { "BackToTheSystemDefault", "PDF file,PDF,/tmp/week.pdf", 0, {},
             "Office,CUPS,ipp://localhost/printers/Office" }),
-    [](const testing::TestParamInfo<SetupCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // The dialog marks the printer that WIN.INI names, with the port WIN.INI gives it.
 TEST(PrintSetup, MarksThePrinterThatWinIniNames)

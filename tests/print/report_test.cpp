@@ -1,6 +1,7 @@
 // The report as it reaches the printer: every line's text and place on the recording DC, whose
 // font has tmHeight 50, tmExternalLeading 5 and tmAveCharWidth 20 (a line is 55 units high).
 #include "tests/print/print_bed.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using headless::DrawnLine;
 using print_test::entry;
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReportDate,
     testing::Values(DateCase { "April1994", "1994-04-12 10:00:00", 1, "Schedule 1 - 04/12/94" },
         DateCase { "January2005", "2005-01-05 23:59:00", 32767, "Schedule 32767 - 01/05/05" },
         DateCase { "LastDayOf1999", "1999-12-31 08:00:00", 12, "Schedule 12 - 12/31/99" }),
-    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // While the page is sent the Print Report box is up with the focus on Cancel and the main window
 // is disabled; the hourglass is down again. Afterwards all of it is gone.

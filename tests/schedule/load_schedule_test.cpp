@@ -1,5 +1,6 @@
 // Loading a schedule set from the file: defaults, cuts, and how Time and Days are read.
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 std::string days_of(const SCHED_S& entry)
 {
@@ -94,8 +97,7 @@ TEST_P(LoadEntry, ReadsTheFileAsTheTimeCheckNeedsIt)
     EXPECT_EQ(entry.day_last_ran, kNoDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadEntry, testing::ValuesIn(kLoadCases),
-    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, LoadEntry, testing::ValuesIn(kLoadCases), test_support::RowName());
 
 TEST_F(ScheduleFile, ProgramCutTo259)
 {

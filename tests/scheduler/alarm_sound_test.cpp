@@ -2,12 +2,15 @@
 #include "scheduler/alarm_sound.h"
 #include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ScheduleSet;
 using headless::SoundRequest;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, AlarmSoundName,
         SoundCase { "Empty", "", "SystemDefault" },
         SoundCase { "OtherExtension", "chime.mp3", "SystemDefault" },
         SoundCase { "WavNotAtTheEnd", "chime.wav.bak", "SystemDefault" }),
-    [](const testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 constexpr int kAlarmSoundSet = 3120;
 

@@ -5,6 +5,7 @@
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::ProgramDir;
 using app_test::reset_shell_globals;
@@ -137,6 +140,6 @@ TEST_P(ChangePanelClosedInTheWindow, RunsAgainOnlyWhatOkEdited)
 INSTANTIATE_TEST_SUITE_P(Buttons, ChangePanelClosedInTheWindow,
     testing::Values(CloseCase { "Cancel", kCancelButton, {} },
         CloseCase { "Ok", kOkButton, { { "Backup", "2026-12-21 09:02:20" } } }),
-    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "scheduler/entry_verdict.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr std::int16_t kMonday = 1;
 constexpr std::int32_t kMondayDate = 20808; // 2026-12-21
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ScheduledMinute,
         MinuteCase { "HalfPastOnePm", 1, 30, 1, 810 },
         MinuteCase { "UnreadableHourLikeTwelve", 0, 0, 0, 0 },
         MinuteCase { "PmTakenAsANumber", 6, 0, 2, 1800 }),
-    [](const testing::TestParamInfo<MinuteCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // An entry set for 6:05 PM (minute 1085), judged on a Monday.
 struct VerdictCase {
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, JudgeEntry,
                 e.hour = 11;
                 e.min = 58;
             } }),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // The local date counts days, across month and year ends and leap days alike.
 TEST(MomentOf, TakesTheWeekdayTheMinuteAndTheDate)

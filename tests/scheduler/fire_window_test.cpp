@@ -2,6 +2,7 @@
 #include "platform/headless/test_bed.h"
 #include "schedule/schedule.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::reset_shell_globals;
 using app_test::run_win_main;
@@ -98,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartUpCheck,
             { { "Nine", "2026-12-22 09:00:00" } } },
         StartUpCase { "FourMinutesLate", kStartUpSet + 3, "2026-12-21 09:04:59",
             { { "Nine", "2026-12-22 09:00:29" } } }),
-    [](const testing::TestParamInfo<StartUpCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // Ticks that come late, as after a busy or sleeping machine: the regular timer is stopped and
 // single ticks are sent at chosen moments.

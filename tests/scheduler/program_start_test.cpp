@@ -2,6 +2,7 @@
 #include "platform/headless/test_bed.h"
 #include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <thread>
 
 namespace {
+
+using test_support::PrintTo;
 
 using app_test::reset_shell_globals;
 using app_test::run_win_main;
@@ -120,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, FailedStart,
         FailedStartCase { "Missing", kFailedStartSet, false, false, "WinExec status = 2" },
         FailedStartCase {
             "NotExecutable", kFailedStartSet + 1, true, false, "WinExec status = 5" }),
-    [](const testing::TestParamInfo<FailedStartCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 } // namespace

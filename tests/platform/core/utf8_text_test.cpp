@@ -1,10 +1,13 @@
 #include "platform/core/utf8_text.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 struct PrefixRow {
     const char* name;
@@ -30,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacterPrefix,
         PrefixRow { "FourByteCutAfterThree", "\xF0\x9F\x98\x80x", 3, 0 },
         PrefixRow { "FourByteWhole", "\xF0\x9F\x98\x80x", 4, 4 },
         PrefixRow { "Latin1IsCutByBytes", "ab\xE9\xE9\xE9", 3, 3 }),
-    [](const testing::TestParamInfo<PrefixRow>& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(Utf8Validity, RejectsWhatIsNotWellFormed)
 {

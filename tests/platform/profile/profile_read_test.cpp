@@ -1,6 +1,7 @@
 // Reading private profile strings and integers from real files.
 #include "platform/api/profile.h"
 #include "tests/platform/profile/temp_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 using namespace std::string_literals;
 
 namespace {
+
+using test_support::PrintTo;
 
 const std::string kMegabytes(3 << 20, 'x');
 
@@ -96,8 +99,8 @@ TEST_P(ProfileRead, GivesValueOrDefault)
     EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, testing::ValuesIn(kReadCases),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRead, testing::ValuesIn(kReadCases), test_support::RowName());
 
 struct IntCase {
     const char* name;
@@ -133,8 +136,7 @@ TEST_P(ProfileInt, ParsesDecimalPrefix)
     EXPECT_EQ(GetPrivateProfileInt("s", "K", c.default_value, path.c_str()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileInt, testing::ValuesIn(kIntCases),
-    [](const testing::TestParamInfo<IntCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileInt, testing::ValuesIn(kIntCases), test_support::RowName());
 
 TEST(ProfileReadEdges, ZeroSizeBufferLeftUntouched)
 {

@@ -1,6 +1,7 @@
 // Writing private profile strings: which bytes of the file change, and which never do.
 #include "platform/api/profile.h"
 #include "tests/platform/profile/temp_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 using namespace std::string_literals;
 
 namespace {
+
+using test_support::PrintTo;
 
 const std::string kMegabytes(3 << 20, '\x01');
 
@@ -90,8 +93,8 @@ TEST_P(ProfileWrite, ChangesOnlyWhatWasWritten)
     EXPECT_TRUE(same_bytes(c.after, read_bytes(path)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, testing::ValuesIn(kWriteCases),
-    [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWrite, testing::ValuesIn(kWriteCases), test_support::RowName());
 
 TEST(ProfileWriteFailures, MissingDirectoryFailsWithoutFile)
 {

@@ -1,8 +1,11 @@
 #include "platform/system/command_line_words.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using test_support::PrintTo;
 
 struct SplitCase {
     const char* name;
@@ -37,7 +40,7 @@ TEST_P(SplitCommandLine, GivesTheWordsAsTyped)
     EXPECT_EQ(sys::split_command_line(GetParam().line), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplitCommandLine, testing::ValuesIn(split_cases),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitCommandLine, testing::ValuesIn(split_cases), test_support::RowName());
 
 } // namespace
