@@ -40,12 +40,13 @@ UINT start_check_timer()
     return uTimer;
 }
 
-// Start-up stops before the schedule is read: the hidden main window and the class go.
-std::int16_t end_before_loading(std::int16_t exit_code)
+// Start-up stops: the hidden main window, the class and the claim on the set go.
+std::int16_t give_up_start(std::int16_t exit_code)
 {
     DestroyWindow(hWndMain);
     hWndMain = 0;
     CwUnRegisterClasses();
+    ReleaseScheduleSet();
     return exit_code;
 }
 
@@ -86,12 +87,12 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         return kExitNoMainWindow;
     }
     if (!MakePathNames())
-        return end_before_loading(kExitPathTooLong);
+        return give_up_start(kExitPathTooLong);
     if (!ClaimScheduleSet(szIniFile, nSchedule)) {
         std::snprintf(szString, sizeof szString,
             "Schedule set %d is already open in another Korvalen window.", nSchedule);
         start_up_message(szString);
-        return end_before_loading(kExitSetAlreadyOpen);
+        return give_up_start(kExitSetAlreadyOpen);
     }
     LoadSchedule();
     CheckTimes(0);
@@ -101,10 +102,9 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     hDlgMAINDSP = CreateDialog(hInst, "MAINDLG", hWndMain, lpfnMAINDSPMsgProc);
     if (hDlgMAINDSP == 0) {
         start_up_message("Error creating main dialog");
-        CwUnRegisterClasses();
         free_panel_procedures();
-        ReleaseScheduleSet();
-        return kExitNoListPanel;
+        KillTimer(hWndMain, uTimer);
+        return give_up_start(kExitNoListPanel);
     }
     ShowWindow(hWndMain, nCmdShow);
     SetFocus(hDlgMAINDSP);

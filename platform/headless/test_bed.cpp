@@ -7,6 +7,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/resource_registry.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/leftovers.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -84,13 +85,27 @@ namespace {
         return false;
     }
 
+    const ModuleResourceSet* g_default_resources = nullptr;
+    std::function<void(const std::string&)> g_leftover_report;
+
 } // namespace
+
+void TestBed::set_default_resources(const ModuleResourceSet* resources)
+{
+    g_default_resources = resources;
+}
+
+void TestBed::set_leftover_report(std::function<void(const std::string&)> report)
+{
+    g_leftover_report = std::move(report);
+}
 
 struct TestBed::State {
     std::string saved_tz;
     bool had_tz = false;
     Script script;
     std::time_t wall_start = 0; // the wall time at virtual monotonic time 0
+    ProgramIds programs_before;
     std::unique_ptr<HeadlessBackend> backend;
 };
 
@@ -105,14 +120,22 @@ TestBed::TestBed(
     setenv("TZ", tz.c_str(), 1);
     tzset();
     core::reset_layer();
+    m_state->programs_before = running_programs();
     m_state->wall_start = parse_local_time(local_start);
     m_state->backend = std::make_unique<HeadlessBackend>(m_state->wall_start, m_state->script);
     core::install_backend(m_state->backend.get());
-    core::install_resources(resources ? *resources : ModuleResources());
+    static const ModuleResourceSet none;
+    const ModuleResourceSet* chosen = resources ? resources : g_default_resources;
+    core::install_resources(chosen ? *chosen : none);
 }
 
 TestBed::~TestBed()
 {
+    if (g_leftover_report) {
+        for (const std::string& leftover :
+            leftovers(open_message_boxes(), m_state->programs_before))
+            g_leftover_report(leftover);
+    }
     core::reset_layer();
     core::install_backend(nullptr);
     if (m_state->had_tz)

@@ -35,12 +35,18 @@ struct ShownMessageBox {
 class TestBed {
 public:
     // local_start is the local wall time at which the virtual clock starts, "YYYY-MM-DD HH:MM:SS"
-    // in the time zone tz (the process's TZ is pinned to it for the test's life).
+    // in the time zone tz (the process's TZ is pinned to it for the test's life). Without
+    // resources of its own the bed installs the default ones.
     explicit TestBed(const std::string& local_start = "2026-12-21 09:00:00",
         const std::string& tz = "UTC", const ModuleResourceSet* resources = nullptr);
     ~TestBed();
     TestBed(const TestBed&) = delete;
     TestBed& operator=(const TestBed&) = delete;
+
+    // Set once by the test program: the resources of the module under test, and what to do
+    // with each leftover (see leftovers.h) when a bed ends, such as failing the test.
+    static void set_default_resources(const ModuleResourceSet* resources);
+    static void set_leftover_report(std::function<void(const std::string&)> report);
 
     // Places the program's executable at `path` for GetModuleFileName, so that its schedule
     // and help files are looked for beside it.

@@ -63,6 +63,16 @@ namespace {
             wake();
         }
 
+        std::vector<pid_t> running()
+        {
+            std::lock_guard lock(m_mutex);
+            std::erase_if(m_unwatched, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+            std::vector<pid_t> pids = m_unwatched;
+            for (const Child& child : m_children)
+                pids.push_back(child.pid);
+            return pids;
+        }
+
     private:
         struct Child {
             pid_t pid;
@@ -113,12 +123,16 @@ namespace {
         std::thread m_thread;
     };
 
+    ChildReaper& reaper()
+    {
+        static ChildReaper instance;
+        return instance;
+    }
+
 } // namespace
 
-void reap_when_done(pid_t child)
-{
-    static ChildReaper reaper;
-    reaper.add(child);
-}
+void reap_when_done(pid_t child) { reaper().add(child); }
+
+std::vector<pid_t> running_children() { return reaper().running(); }
 
 } // namespace sys

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <vector>
 
 namespace sys {
 
@@ -9,5 +10,8 @@ namespace sys {
 // for, never "any child", and SIGCHLD is left alone, because Qt (QProcess) and other code may
 // own both.
 void reap_when_done(pid_t child);
+
+// The started children that have not ended yet.
+std::vector<pid_t> running_children();
 
 } // namespace sys

@@ -113,6 +113,7 @@ LRESULT about_host_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (message != kRunAboutBox)
         return DefWindowProc(window, message, wParam, lParam);
     about_result = DialogBox(hInst, "ABOUTDLG", hWndMain, ABOUTMsgProc);
+    DestroyWindow(window);
     return 0;
 }
 

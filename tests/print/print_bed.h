@@ -88,6 +88,8 @@ public:
     }
     ~PrintBed()
     {
+        KillTimer(hWndMain, kTimerId);
+        DestroyWindow(hWndMain);
         if (m_old_config)
             ::setenv("XDG_CONFIG_HOME", m_old_config->c_str(), 1);
         else

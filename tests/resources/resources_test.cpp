@@ -75,6 +75,7 @@ TEST(DialogTemplates, EveryTemplateBuildsWithItsControls)
             EXPECT_NE(GetDlgItem(created, id), 0) << name << " control " << id;
         DestroyWindow(created);
     }
+    DestroyWindow(parent);
 }
 
 // The maker's notice lines follow the OK button, the date and its label; each fits its box at

@@ -8,7 +8,7 @@ namespace {
 
 struct DialogBed {
     headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
-    HWND main = make_main_window();
+    const MainWindow main;
     HWND dialog = CreateDialog(1, "TESTDLG", main, test_dialog_proc);
 
     DialogBed() { log().clear(); }
@@ -162,7 +162,7 @@ BOOL ends_with_seven(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 TEST(DialogManager, DialogBoxDisablesItsOwnerAndReturnsTheEndValue)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND main = make_main_window();
+    const MainWindow main;
     bool ownerEnabledInside = true;
     bed.then([&] { ownerEnabledInside = IsWindowEnabled(main); }).key(VK_ESCAPE);
     // TESTDLG is a child template; a modal box of it still runs its own loop.
@@ -176,7 +176,7 @@ TEST(DialogManager, DialogBoxDisablesItsOwnerAndReturnsTheEndValue)
 TEST(DialogManager, AFocusedWindowThatIsDestroyedLosesTheFocusFirst)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND main = make_main_window();
+    const MainWindow main;
     SetFocus(main);
     log().clear();
     DestroyWindow(main);

@@ -25,6 +25,26 @@ int count(UINT message);
 const ModuleResourceSet& test_resources();
 // A visible top-level window of the test class.
 HWND make_main_window();
+
+// make_main_window() for the life of a test: the window goes before the test bed ends.
+class MainWindow {
+public:
+    MainWindow()
+        : m_window(make_main_window())
+    {
+    }
+    ~MainWindow()
+    {
+        if (IsWindow(m_window))
+            DestroyWindow(m_window);
+    }
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    operator HWND() const { return m_window; }
+
+private:
+    HWND m_window;
+};
 LRESULT test_window_proc(HWND, UINT, WPARAM, LPARAM);
 BOOL test_dialog_proc(HWND, UINT, WPARAM, LPARAM);
 // What test_dialog_proc returns for WM_INITDIALOG.

@@ -13,7 +13,7 @@ TEST(LayerReset, LeavesNothingBehind)
 {
     headless::TestBed bed;
     bed.screen_saver().start();
-    layer_test::make_main_window();
+    const layer_test::MainWindow window;
     SetTimer(0, 7, 1000, nullptr);
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);
     ASSERT_NE(GlobalLock(block), nullptr);

@@ -19,7 +19,7 @@ int timer_ticks()
 TEST(MessageBox, TimersKeepTickingAndTheOwnerIsDisabledWhileOpen)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     SetTimer(window, 1, 30000, nullptr);
     bool ownerEnabledInside = true;
     bed.wait(1000)
@@ -83,12 +83,13 @@ TEST(MessageBox, NestedBoxKeepsTheOwnerDisabledUntilTheOuterOneCloses)
     EXPECT_TRUE(IsWindowEnabled(nestedOwner));
     ASSERT_EQ(bed.message_boxes().size(), 2u);
     EXPECT_EQ(bed.message_boxes()[1].text, "inner");
+    DestroyWindow(nestedOwner);
 }
 
 TEST(MessageBox, OwnerZeroDisablesNothingAndQuitEndsTheLoop)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     bed.wait(500).then([] { PostQuitMessage(3); });
     int result = MessageBox(0, "Error registering class", nullptr, MB_ICONEXCLAMATION);
     EXPECT_EQ(result, 0);
@@ -101,7 +102,7 @@ TEST(MessageBox, OwnerZeroDisablesNothingAndQuitEndsTheLoop)
 TEST(MessageBox, AScriptedActionMayOpenABoxThatTheNextStepAnswers)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     int result = 0;
     bed.then([&] { result = MessageBox(window, "from a step", "C", MB_YESNO); })
         .answer_box(IDNO, 2000);
@@ -113,7 +114,7 @@ TEST(MessageBox, AScriptedActionMayOpenABoxThatTheNextStepAnswers)
 TEST(MessageBox, AChildOwnerDisablesItsTopLevelWindow)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     HWND panel = CreateDialog(1, "TESTDLG", window, test_dialog_proc);
     bool mainEnabledInside = true;
     bed.then([&] { mainEnabledInside = IsWindowEnabled(window); }).answer_box(IDOK);

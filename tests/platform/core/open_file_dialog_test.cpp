@@ -47,7 +47,7 @@ protected:
 
     TempDir m_dir;
     headless::TestBed m_bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
-    HWND m_main = make_main_window();
+    const MainWindow m_main;
 };
 
 TEST_F(OpenFileDialog, ChoiceIsCopiedWithItsOffsetsAndTheDialogIsAskedWhatTheCallerGave)

@@ -7,7 +7,7 @@ using namespace layer_test;
 TEST(QueueAndTimers, TimerTicksOnTheVirtualClockAndStopsWhenKilled)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     ASSERT_EQ(SetTimer(window, 1234, 30000, nullptr), 1234);
     bed.wait(10 * 60 * 1000 + 1).then([&] { KillTimer(window, 1234); }).wait(60000);
     bed.run();
@@ -26,7 +26,7 @@ TEST(QueueAndTimers, TimerTicksOnTheVirtualClockAndStopsWhenKilled)
 TEST(QueueAndTimers, PostedMessagesComeFirstThenQuitThenPaint)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     PostQuitMessage(7);
     PostMessage(window, WM_USER + 5, 1, 2);
     MSG msg;
@@ -43,8 +43,8 @@ TEST(QueueAndTimers, PostedMessagesComeFirstThenQuitThenPaint)
 TEST(QueueAndTimers, AFilterThatPassesNoPaintLeavesThePaintForTheNextCall)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
-    HWND other = make_main_window();
+    const MainWindow window;
+    const MainWindow other;
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, 0, WM_USER, WM_USER, PM_REMOVE));
     ASSERT_TRUE(PeekMessage(&msg, other, 0, 0, PM_REMOVE));
@@ -57,7 +57,7 @@ TEST(QueueAndTimers, AFilterThatPassesNoPaintLeavesThePaintForTheNextCall)
 TEST(QueueAndTimers, SendMessageCallsTheProcedureAtOnceAndDestroyedWindowsGetNothing)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     SendMessage(window, WM_USER + 1, 3, 4);
     ASSERT_EQ(log().size(), 1u);
     EXPECT_EQ(log()[0].message, WM_USER + 1);
@@ -70,7 +70,7 @@ TEST(QueueAndTimers, SendMessageCallsTheProcedureAtOnceAndDestroyedWindowsGetNot
 TEST(QueueAndTimers, GeometryOfChildAndClientArea)
 {
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
-    HWND window = make_main_window();
+    const MainWindow window;
     EXPECT_EQ(GetDialogBaseUnits(), static_cast<DWORD>(MAKELONG(8, 16)));
     RECT client;
     GetClientRect(window, &client);

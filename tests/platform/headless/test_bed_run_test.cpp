@@ -21,9 +21,9 @@ BOOL destroying_dialog_proc(HWND, UINT message, WPARAM wParam, LPARAM)
 TEST(TestBedRun, ADialogThatDestroysAnotherWindowWhileHandlingAMessageEndsTheSearch)
 {
     headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
-    HWND main = make_main_window();
+    const MainWindow main;
     CreateDialog(1, "TESTDLG", main, destroying_dialog_proc);
-    other_window = make_main_window();
+    other_window = layer_test::make_main_window(); // destroyed by the dialog
     bed.click(kGo);
     bed.run();
     EXPECT_FALSE(IsWindow(other_window));

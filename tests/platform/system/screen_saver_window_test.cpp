@@ -88,6 +88,7 @@ TEST(ScreenSaverWindow, KeysWithoutAFocusSkipTheHiddenStandIn)
     bed.key(VK_ESCAPE);
     bed.run();
     EXPECT_EQ(key_receiver, window);
+    DestroyWindow(window);
 }
 
 } // namespace
