@@ -20,6 +20,9 @@ SCHED_S& current_entry() { return TheSched[nCurrentPgm]; }
 
 BOOL on_init_dialog(HWND hWndDlg)
 {
+    // The edits take no more than Ok stores, so nothing is cut unseen.
+    SendDlgItemMessage(hWndDlg, kTitleEdit, EM_LIMITTEXT, kTitleMax, 0);
+    SendDlgItemMessage(hWndDlg, kProgramEdit, EM_LIMITTEXT, kProgramMax, 0);
     InitChangeDlg(hWndDlg);
     cwCenter2(hWndDlg, 0);
     // TRUE: the dialog manager puts the focus on the first tab stop, the Title edit.

@@ -26,17 +26,14 @@ void load_entry(int index, SCHED_S& entry)
         szString, kTitleKey, default_title, entry.title, kTitleMax + 1, szIniFile);
     GetPrivateProfileString(szString, kProgramKey, "", entry.program, kProgramMax + 1, szIniFile);
     entry.enabled = read_int(kEnabledKey);
-
-    // Every entry takes its time from the file, a disabled one too.
-    char time[kTimeMax + 1];
-    GetPrivateProfileString(szString, kTimeKey, "06:00PM", time, sizeof time, szIniFile);
-    scan_schedule_time(time, entry);
-
-    if (entry.enabled == 0)
-        return;
+    // A disabled entry reads its switches and days too; a section without them (as files of
+    // older versions hold one) gives the defaults.
     entry.skip_next = read_int(kIgnoreNextKey);
     entry.run_once = read_int(kRunOnceKey);
     entry.alarm_only = read_int(kAlarmKey);
+    char time[kTimeMax + 1];
+    GetPrivateProfileString(szString, kTimeKey, "06:00PM", time, sizeof time, szIniFile);
+    scan_schedule_time(time, entry);
     char days[kDaysMax + 1];
     GetPrivateProfileString(szString, kDaysKey, "", days, sizeof days, szIniFile);
     scan_schedule_days(days, entry);

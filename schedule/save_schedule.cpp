@@ -16,16 +16,13 @@ void write(const char* key, const char* value)
 
 const char* flag(std::int16_t value) { return value != 0 ? "1" : "0"; }
 
-// A disabled entry writes its first three keys only; the file keeps what it holds under the
-// others.
+// Every entry writes all eight keys, a disabled one too, so switching it off loses no setting.
 void save_entry(int index, const SCHED_S& entry)
 {
     format_section_name(index);
     write(kTitleKey, entry.title);
     write(kProgramKey, entry.program);
     write(kEnabledKey, flag(entry.enabled));
-    if (entry.enabled == 0)
-        return;
     write(kIgnoreNextKey, flag(entry.skip_next));
     write(kRunOnceKey, flag(entry.run_once));
     write(kAlarmKey, flag(entry.alarm_only));

@@ -43,6 +43,7 @@ HWND GetParent(HWND window);
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void SetWindowText(HWND window, LPCSTR text);
+// A text longer than size - 1 bytes is cut after its last whole character that fits.
 int GetWindowText(HWND window, LPSTR buffer, int size);
 int GetWindowTextLength(HWND window);
 

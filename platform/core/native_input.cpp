@@ -6,6 +6,7 @@
 #include "platform/core/message_queue.h"
 #include "platform/core/private_messages.h"
 #include "platform/core/registry.h"
+#include "platform/core/utf8_text.h"
 
 namespace core {
 
@@ -61,12 +62,18 @@ void post_focus(HWND window) { PostMessage(window, LM_TAKE_FOCUS, 0, 0); }
 
 void post_scroll(HWND scrollBar, WPARAM code) { PostMessage(scrollBar, LM_SCROLL_ARROW, code, 0); }
 
+// The native editor keeps to the limit itself where it can; what still goes past it is cut at a
+// whole character, and the editor is told to show what is kept.
 void native_text_changed(HWND edit, const std::string& text)
 {
     Window* record = window_record(edit);
     if (!record)
         return;
     record->text = text;
+    if (record->textLimitBytes > 0 && text.size() > record->textLimitBytes) {
+        record->text.resize(layer::whole_character_prefix(text, record->textLimitBytes));
+        backend().window_changed(*record, Change::Text);
+    }
     if (Window* parent = window_record(record->parent))
         PostMessage(
             parent->handle, WM_COMMAND, static_cast<WPARAM>(record->id), MAKELONG(edit, EN_CHANGE));

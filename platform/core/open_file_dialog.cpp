@@ -8,6 +8,7 @@
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_owner.h"
 #include "platform/core/open_file_name.h"
+#include "platform/core/utf8_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,7 +92,7 @@ bool copy_choice(const std::string& path, OPENFILENAME& ofn)
     ofn.nFileExtension
         = static_cast<UINT>(extension.empty() ? path.size() : path.size() - extension.size() + 1);
     if (ofn.lpstrFileTitle && ofn.nMaxFileTitle > 0) {
-        const std::size_t length = std::min<std::size_t>(name.size(), ofn.nMaxFileTitle - 1);
+        const std::size_t length = layer::whole_character_prefix(name, ofn.nMaxFileTitle - 1);
         std::memcpy(ofn.lpstrFileTitle, name.data(), length);
         ofn.lpstrFileTitle[length] = '\0';
     }

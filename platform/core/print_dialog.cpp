@@ -10,6 +10,7 @@
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_owner.h"
 #include "platform/core/print_service.h"
+#include "platform/core/utf8_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,7 +80,8 @@ HGLOBAL dev_names_of(const Printer& printer, bool is_default)
 HGLOBAL dev_mode_of(const Printer& printer)
 {
     DEVMODE mode {};
-    std::strncpy(mode.dmDeviceName, printer.device.c_str(), CCHDEVICENAME - 1);
+    const std::size_t kept = layer::whole_character_prefix(printer.device, CCHDEVICENAME - 1);
+    std::memcpy(mode.dmDeviceName, printer.device.data(), kept);
     mode.dmSize = sizeof mode;
     return block_of(&mode, sizeof mode);
 }

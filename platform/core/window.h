@@ -3,6 +3,7 @@
 
 #include "platform/api/types.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct Window {
 
     // Control state.
     UINT check = 0; // buttons
+    std::size_t textLimitBytes = 0; // edits: the most the user may enter (EM_LIMITTEXT); 0: none
     bool pushed = false; // a push button drawn as the default while it has the focus
 
     // Dialog state.
@@ -62,6 +64,7 @@ enum class Change {
     Check,
     Default, // a push button gained or lost the default look
     SelectAll, // an edit's whole text becomes selected (reached by Tab)
+    TextLimit, // an edit's textLimitBytes
 };
 
 } // namespace core

@@ -5,10 +5,10 @@
 #include "platform/core/layer_state.h"
 #include "platform/core/registry.h"
 #include "platform/core/screen_saver_window.h"
+#include "platform/core/utf8_text.h"
 #include "platform/core/window_classes.h"
 #include "platform/core/window_lifecycle.h"
 
-#include <algorithm>
 #include <cstring>
 
 using namespace core;
@@ -160,7 +160,8 @@ int GetWindowText(HWND window, LPSTR buffer, int size)
         buffer[0] = '\0';
         return 0;
     }
-    int length = std::min(static_cast<int>(record->text.size()), size - 1);
+    const int length = static_cast<int>(
+        layer::whole_character_prefix(record->text, static_cast<std::size_t>(size - 1)));
     std::memcpy(buffer, record->text.data(), static_cast<std::size_t>(length));
     buffer[length] = '\0';
     return length;

@@ -2,6 +2,7 @@
 
 #include "platform/api/styles.h"
 #include "platform/core/native_input.h"
+#include "platform/qt/layer_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ QWidget* create_button_widget(const core::Window& record, QWidget* parent)
 
 void show_button_text(QWidget& widget, const core::Window& record)
 {
-    QString text = QString::fromStdString(record.text);
+    QString text = layer_text(record.text);
     if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
         frame->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {

@@ -2,11 +2,15 @@
 
 #include "platform/api/styles.h"
 #include "platform/core/native_input.h"
+#include "platform/qt/edit_byte_limit.h"
+#include "platform/qt/layer_text.h"
 
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
+
+#include <cstddef>
 
 namespace qt {
 
@@ -19,6 +23,31 @@ namespace {
     public:
         using QLineEdit::QLineEdit;
 
+        void set_limit_bytes(std::size_t limit_bytes) { m_limit_bytes = limit_bytes; }
+
+        // Text the program set; the user's next change is measured against it. Text that the
+        // user has not changed is never read back from the widget, so Latin-1 bytes stay as
+        // they are.
+        void show_layer_text(const QString& text)
+        {
+            if (this->text() != text)
+                setText(text);
+            m_before = text;
+        }
+
+        // Keeps the user's change within the byte limit; returns the text kept.
+        QString fit_user_change(const QString& changed)
+        {
+            const FittedEdit fitted
+                = fit_edit_to_limit(m_before, changed, cursorPosition(), m_limit_bytes);
+            if (fitted.text != changed) {
+                setText(fitted.text);
+                setCursorPosition(static_cast<int>(fitted.cursor));
+            }
+            m_before = fitted.text;
+            return fitted.text;
+        }
+
         // Width in pixels that text may take before the box would have to scroll.
         int text_room_px() const
         {
@@ -29,6 +58,10 @@ namespace {
             int cursor_px = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
             return contents.width() - 2 * kLineEditHorizontalMargin - cursor_px;
         }
+
+    private:
+        std::size_t m_limit_bytes = 0;
+        QString m_before;
     };
 
     class FitsBoxValidator final : public QValidator {
@@ -71,17 +104,22 @@ QWidget* create_edit_widget(const core::Window& record, QWidget* parent)
     // ES_UPPERCASE is left out on purpose: file names are case-sensitive here, so the text
     // stays as typed.
     HWND handle = record.handle;
-    QObject::connect(edit, &QLineEdit::textEdited, edit,
-        [handle](const QString& text) { core::native_text_changed(handle, text.toStdString()); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, handle](const QString& text) {
+        core::native_text_changed(handle, edit->fit_user_change(text).toStdString());
+    });
     return edit;
 }
 
 void show_edit_text(QWidget& widget, const core::Window& record)
 {
-    auto* edit = qobject_cast<QLineEdit*>(&widget);
-    QString text = QString::fromStdString(record.text);
-    if (edit && edit->text() != text)
-        edit->setText(text);
+    if (auto* edit = dynamic_cast<LayerEdit*>(&widget))
+        edit->show_layer_text(layer_text(record.text));
+}
+
+void show_edit_limit(QWidget& widget, const core::Window& record)
+{
+    if (auto* edit = dynamic_cast<LayerEdit*>(&widget))
+        edit->set_limit_bytes(record.textLimitBytes);
 }
 
 void select_edit_text(QWidget& widget)

@@ -1,6 +1,7 @@
 #include "platform/qt/file_dialog.h"
 
 #include "platform/qt/file_filter_proxy.h"
+#include "platform/qt/layer_text.h"
 #include "platform/qt/owner_window.h"
 
 #include <QMessageBox>
@@ -13,7 +14,7 @@ namespace {
     // the description shows in the filter box.
     QString name_filter(const core::FileFilter& filter)
     {
-        return QString::fromStdString(filter.description) + " (*)";
+        return layer_text(filter.description) + " (*)";
     }
 
 } // namespace
@@ -30,7 +31,7 @@ LayerOpenDialog::LayerOpenDialog(const core::OpenFileRequest& request, QWidget* 
     setOption(QFileDialog::HideNameFilterDetails);
     setFileMode(QFileDialog::AnyFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setWindowTitle(QString::fromStdString(request.title));
+    setWindowTitle(layer_text(request.title));
     setWindowModality(Qt::ApplicationModal);
     setProxyModel(m_proxy);
     if (!m_filters.empty()) {
@@ -85,7 +86,7 @@ void LayerOpenDialog::reject()
 void LayerOpenDialog::warn(const std::string& text)
 {
     auto* box = new QMessageBox(
-        QMessageBox::Warning, windowTitle(), QString::fromStdString(text), QMessageBox::Ok, this);
+        QMessageBox::Warning, windowTitle(), layer_text(text), QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

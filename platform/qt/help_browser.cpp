@@ -1,6 +1,7 @@
 #include "platform/qt/help_browser.h"
 
 #include "platform/qt/help_on_help.h"
+#include "platform/qt/layer_text.h"
 
 #include <QFileInfo>
 
@@ -48,7 +49,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     if (name == help_on_help_url())
         return help_on_help_html();
     if (m_document && name.adjusted(QUrl::RemoveFragment) == document_url())
-        return QString::fromStdString(m_document->html);
+        return layer_text(m_document->html);
     return QTextBrowser::loadResource(type, name);
 }
 

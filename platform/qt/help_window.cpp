@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include "platform/qt/help_browser.h"
+#include "platform/qt/layer_text.h"
 
 #include <QAction>
 #include <QLabel>
@@ -88,7 +89,7 @@ void HelpWindow::show_request(const core::HelpRequest& request)
     case Page::Search:
         if (m_browser->source().isEmpty())
             show_contents();
-        show_search(QString::fromStdString(request.key));
+        show_search(layer_text(request.key));
         break;
     case Page::HelpOnHelp:
         m_browser->show_help_on_help();
@@ -116,7 +117,7 @@ void HelpWindow::fill_keywords()
 {
     m_keywords->clear();
     for (const core::HelpKeyword& entry : m_document->index)
-        m_keywords->addItem(QString::fromStdString(entry.keyword));
+        m_keywords->addItem(layer_text(entry.keyword));
 }
 
 void HelpWindow::show_contents() { m_browser->show_document(); }

@@ -6,6 +6,7 @@
 #include "platform/qt/button_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/edit_widget.h"
+#include "platform/qt/layer_text.h"
 #include "platform/qt/layer_windows.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/static_widget.h"
@@ -75,6 +76,7 @@ QWidget* create_layer_widget(const core::Window& record, QWidget* parent)
     widget->setFocusPolicy(Qt::NoFocus);
     if (record.kind == core::WindowKind::Dialog)
         widget->setFont(dialog_font());
+    show_text_limit(*widget, record);
     show_text(*widget, record);
     show_check(*widget, record);
     show_default(*widget, record);
@@ -95,7 +97,7 @@ void show_text(QWidget& widget, const core::Window& record)
     switch (record.kind) {
     case core::WindowKind::TopLevel:
     case core::WindowKind::Dialog:
-        widget.setWindowTitle(QString::fromStdString(record.text));
+        widget.setWindowTitle(layer_text(record.text));
         break;
     case core::WindowKind::Button:
         show_button_text(widget, record);
@@ -144,6 +146,12 @@ void select_all(QWidget& widget, const core::Window& record)
 {
     if (record.kind == core::WindowKind::Edit)
         select_edit_text(widget);
+}
+
+void show_text_limit(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::Edit)
+        show_edit_limit(widget, record);
 }
 
 } // namespace qt

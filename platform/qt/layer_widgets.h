@@ -19,5 +19,6 @@ void show_enabled(QWidget& widget, const core::Window& record);
 void show_check(QWidget& widget, const core::Window& record);
 void show_default(QWidget& widget, const core::Window& record);
 void select_all(QWidget& widget, const core::Window& record);
+void show_text_limit(QWidget& widget, const core::Window& record);
 
 } // namespace qt

@@ -3,6 +3,7 @@
 #include "platform/api/window.h"
 #include "platform/core/menu.h"
 #include "platform/core/native_input.h"
+#include "platform/qt/layer_text.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -16,7 +17,7 @@ namespace {
     void add_items(QMenu& popup, HWND handle, const core::Menu& menu)
     {
         for (const core::MenuItem& item : menu.items) {
-            QString text = QString::fromStdString(item.text);
+            QString text = layer_text(item.text);
             if (item.flags & MF_SEPARATOR || (item.text.empty() && !(item.flags & MF_POPUP))) {
                 popup.addSeparator();
             } else if (item.flags & MF_POPUP) {
@@ -32,7 +33,7 @@ namespace {
 
     void add_popup(QMenuBar& bar, HWND handle, const core::MenuItem& item)
     {
-        QMenu* popup = bar.addMenu(QString::fromStdString(item.text));
+        QMenu* popup = bar.addMenu(layer_text(item.text));
         if (const core::Menu* submenu = core::find_menu(item.popup))
             add_items(*popup, handle, *submenu);
     }
@@ -71,8 +72,8 @@ void build_menu_bar(QMainWindow& window, HWND handle, HMENU menu)
             add_popup(*bar, handle, item);
         } else {
             UINT id = item.id;
-            bar->addAction(QString::fromStdString(item.text), bar,
-                [handle, id] { core::post_menu_command(handle, id); });
+            bar->addAction(
+                layer_text(item.text), bar, [handle, id] { core::post_menu_command(handle, id); });
         }
     }
 }

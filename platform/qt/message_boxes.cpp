@@ -2,6 +2,7 @@
 
 #include "platform/api/message_box.h"
 #include "platform/core/native_input.h"
+#include "platform/qt/layer_text.h"
 #include "platform/qt/owner_window.h"
 
 #include <QAbstractButton>
@@ -124,9 +125,9 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     auto* box = new LayerMessageBox(request.style, parent);
-    box->setWindowTitle(QString::fromStdString(request.caption));
+    box->setWindowTitle(layer_text(request.caption));
     box->setTextFormat(Qt::PlainText);
-    box->setText(QString::fromStdString(request.text));
+    box->setText(layer_text(request.text));
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     int id = request.id;

@@ -1,5 +1,7 @@
 #include "platform/qt/print_setup_dialog.h"
 
+#include "platform/qt/layer_text.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +20,7 @@ namespace {
 
     QString list_text(const core::Printer& printer)
     {
-        QString text = QString::fromStdString(printer.device);
+        QString text = layer_text(printer.device);
         if (printer.is_default)
             text += QObject::tr(" (default printer)");
         return text;

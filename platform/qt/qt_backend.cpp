@@ -124,6 +124,9 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
     case core::Change::SelectAll:
         select_all(*widget, window);
         break;
+    case core::Change::TextLimit:
+        show_text_limit(*widget, window);
+        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_print_job.h"
 
+#include "platform/qt/layer_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -16,7 +18,7 @@ namespace {
     // Control characters, such as a form feed that ends the page, have no glyph to draw.
     QString printable(const std::string& text)
     {
-        QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QString shown = layer_text(text);
         shown.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         return shown;
     }
@@ -77,7 +79,7 @@ bool QtPrintJob::can_write_file() const
 
 bool QtPrintJob::begin_document(const std::string& name, const std::string& output)
 {
-    m_printer->setDocName(QString::fromStdString(name));
+    m_printer->setDocName(layer_text(name));
     if (!output.empty())
         m_file = QString::fromStdString(output);
     const bool ready

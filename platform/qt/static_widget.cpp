@@ -1,6 +1,7 @@
 #include "platform/qt/static_widget.h"
 
 #include "platform/api/styles.h"
+#include "platform/qt/layer_text.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -66,7 +67,7 @@ QWidget* create_static_widget(const core::Window& record, QWidget* parent)
 void show_static_text(QWidget& widget, const core::Window& record)
 {
     if (auto* label = dynamic_cast<StaticText*>(&widget))
-        label->set_text(QString::fromStdString(record.text));
+        label->set_text(layer_text(record.text));
 }
 
 } // namespace qt

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,9 +52,12 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
     EXPECT_EQ(nCurrentPgm, 2);
     EXPECT_EQ(box_text, "Program 3");
     EXPECT_EQ(box_check, 0u);
-    EXPECT_EQ(program.read(3, "Title"), "Program 3");
-    EXPECT_EQ(program.read(3, "Program"), "");
-    EXPECT_EQ(program.read(3, "Enabled"), "0");
+    // The section holds the cleared values, none of the deleted entry's switches or days.
+    const std::pair<const char*, const char*> cleared_keys[]
+        = { { "Title", "Program 3" }, { "Program", "" }, { "Enabled", "0" }, { "IgnoreNext", "0" },
+              { "RunOnce", "0" }, { "Alarm", "0" }, { "Time", "01:00AM" }, { "Days", "" } };
+    for (const auto& [key, value] : cleared_keys)
+        EXPECT_EQ(program.read(3, key), value) << key;
     EXPECT_EQ(program.read(4, "Title"), "Lunch");
 
     const SCHED_S& deleted = TheSched[2];

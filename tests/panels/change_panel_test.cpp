@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -244,26 +245,89 @@ TEST(ChangePanelOk, WritesEveryField)
     EXPECT_EQ(TheSched[1].pm, 1);
 }
 
-// The title keeps 21 characters and the program 259, what their fields hold.
-TEST(ChangePanelOk, CutsTextToItsField)
+std::string repeated(const std::string& text, int times)
 {
+    std::string result;
+    for (int time = 0; time < times; ++time)
+        result += text;
+    return result;
+}
+
+// The Title edit takes 21 bytes and the Program edit 259, in whole characters: what they show
+// is what Ok stores and the file holds.
+struct TypedCase {
+    const char* name;
+    std::string typed_title, typed_program;
+    std::string title, program;
+};
+
+void PrintTo(const TypedCase& row, std::ostream* out) { *out << row.name; }
+
+class ChangePanelLimits : public testing::TestWithParam<TypedCase> { };
+
+TEST_P(ChangePanelLimits, ShowAndStoreWholeCharactersWithinTheField)
+{
+    const TypedCase& row = GetParam();
     headless::TestBed bed;
     const ProgramDir program(bed);
     write_entry(program, 1, "Backup", "06:00PM");
-    const std::string long_title(30, 'T');
-    const std::string long_program = "/" + std::string(299, 'p');
+    std::string shown_title, shown_program;
     bed.menu(IDM_CHANGE1)
-        .type(kTitleEdit, long_title)
-        .type(kProgramEdit, long_program)
+        .type(kTitleEdit, row.typed_title)
+        .type(kProgramEdit, row.typed_program)
+        .then([&] {
+            shown_title = bed.text(kTitleEdit);
+            shown_program = bed.text(kProgramEdit);
+        })
         .click(kOkButton)
         .close_main();
 
     EXPECT_EQ(program.run(), 0);
 
-    EXPECT_EQ(std::string(TheSched[0].title), long_title.substr(0, 21));
-    EXPECT_EQ(std::string(TheSched[0].program), long_program.substr(0, 259));
-    EXPECT_EQ(program.read(1, "Title"), long_title.substr(0, 21));
-    EXPECT_EQ(program.read(1, "Program").size(), 259u);
+    EXPECT_EQ(shown_title, row.title);
+    EXPECT_EQ(shown_program, row.program);
+    EXPECT_EQ(std::string(TheSched[0].title), row.title);
+    EXPECT_EQ(std::string(TheSched[0].program), row.program);
+    EXPECT_EQ(program.read(1, "Title"), row.title);
+    EXPECT_EQ(program.read(1, "Program"), row.program);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ChangePanelLimits,
+    testing::Values(TypedCase { "Ascii", std::string(30, 'T'), "/" + std::string(299, 'p'),
+                        std::string(21, 'T'), "/" + std::string(258, 'p') },
+        TypedCase { "TwoByteLetters", repeated("\xC3\xA9", 15), "/" + repeated("\xC3\xA9", 130),
+            repeated("\xC3\xA9", 10), "/" + repeated("\xC3\xA9", 129) },
+        TypedCase { "ThreeByteCharacters", "a" + repeated("\xE2\x82\xAC", 7),
+            "/" + repeated("\xE2\x82\xAC", 87), "a" + repeated("\xE2\x82\xAC", 6),
+            "/" + repeated("\xE2\x82\xAC", 86) },
+        TypedCase { "FourByteCharacters", "ab" + repeated("\xF0\x9F\x98\x80", 5),
+            "/" + repeated("\xF0\x9F\x98\x80", 65), "ab" + repeated("\xF0\x9F\x98\x80", 4),
+            "/" + repeated("\xF0\x9F\x98\x80", 64) }),
+    [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+
+// A title and program in Latin-1, not edited, go back to the file byte for byte.
+TEST(ChangePanelOk, KeepsUneditedLatin1TextByteForByte)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    app_test::write_entry(program, 1,
+        { .title = "Caf\xE9 cr\xE8me",
+            .time = "06:00PM",
+            .days = "S",
+            .program = "/opt/m\xFCsli" });
+    std::string shown_title;
+    bed.menu(IDM_CHANGE1)
+        .then([&] { shown_title = bed.text(kTitleEdit); })
+        .click(kSkipNextBox)
+        .click(kOkButton)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(shown_title, "Caf\xE9 cr\xE8me");
+    EXPECT_EQ(program.read(1, "Title"), "Caf\xE9 cr\xE8me");
+    EXPECT_EQ(program.read(1, "Program"), "/opt/m\xFCsli");
+    EXPECT_EQ(program.read(1, "IgnoreNext"), "1");
 }
 
 } // namespace

@@ -78,6 +78,26 @@ TEST(Report, PrintsEveryEntryOfTheSetAsItStandsInMemory)
     EXPECT_TRUE(print.bed.message_boxes().empty());
 }
 
+// The report cuts no text: a title and a program that fill their fields to the last byte, in
+// characters of two, three and four bytes, and Latin-1 text reach the printer byte for byte.
+TEST(Report, PrintsTitlesAndProgramsWholeAndByteForByte)
+{
+    PrintBed print;
+    print.use_printer();
+    const std::string full_title = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + std::string(12, 't');
+    std::string full_program = "/pp";
+    for (int face = 0; face < 64; ++face)
+        full_program += "\xF0\x9F\x98\x80";
+    TheSched[0] = entry(full_title.c_str(), full_program.c_str(), 6, 0, 1);
+    TheSched[1] = entry("Caf\xE9 cr\xE8me", "/opt/m\xFCsli", 6, 0, 1);
+
+    print.print_and_run();
+
+    const std::vector<DrawnLine>& lines = print.only_job().lines;
+    EXPECT_EQ(lines.at(1).text, "Title: " + full_title + ", Program: " + full_program);
+    EXPECT_EQ(lines.at(3).text, "Title: Caf\xE9 cr\xE8me, Program: /opt/m\xFCsli");
+}
+
 struct DateCase {
     const char* name;
     const char* local_start;

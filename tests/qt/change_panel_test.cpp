@@ -12,6 +12,10 @@
 
 #include <sys/wait.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 using namespace desktop;
 using namespace std::chrono_literals;
 
@@ -20,7 +24,8 @@ namespace {
 constexpr auto kStartTimeout = 15s;
 constexpr auto kEffectTimeout = 5s;
 
-constexpr const char* kSchedule = "[Schedule3-Entry1]\r\nTitle=Backup\r\nEnabled=0\r\n"
+// Entry 1's title is in Latin-1, as an older editor may have saved it.
+constexpr const char* kSchedule = "[Schedule3-Entry1]\r\nTitle=Caf\xE9\r\nEnabled=0\r\n"
                                   "[Schedule3-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\n"
                                   "Enabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\n"
                                   "Time=06:00PM\r\nDays=S\r\n";
@@ -78,6 +83,29 @@ protected:
         return ini_value(m_copy.schedule(), "Schedule3-Entry2", key);
     }
 
+    // The text of the focused edit, as select all and copy put it on the clipboard.
+    std::string copied_edit_text(const std::string& expected) const
+    {
+        press_keys(m_window, { "ctrl+a", "ctrl+c" });
+        std::optional<std::string> copied;
+        wait_until(
+            [&] {
+                copied = clipboard_text(kEffectTimeout);
+                return copied == expected;
+            },
+            kEffectTimeout);
+        return copied.value_or("(nothing on the clipboard)");
+    }
+
+    void expect_clean_exit() const
+    {
+        request_close(m_window);
+        std::optional<int> status = m_program->wait_for_exit(kStartTimeout);
+        ASSERT_TRUE(status) << "the program did not end after its window was closed";
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
     ProgramCopy m_copy;
     std::unique_ptr<ChildProcess> m_program;
     WindowId m_window = 0;
@@ -110,15 +138,67 @@ TEST_F(DesktopChangePanel, ChangeProgramTwoFromTheMenuSavesTheTypedAndClickedFie
     EXPECT_EQ(entry_two("Days"), "SMW");
     EXPECT_EQ(entry_two("Program"), "/usr/bin/true");
     EXPECT_EQ(entry_two("Enabled"), "1");
-    EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule3-Entry1", "Title"), "Backup");
+    EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule3-Entry1", "Title"), "Caf\xE9");
     EXPECT_TRUE(wait_until([&] { return !shows_something(title_label); }, kEffectTimeout))
         << "the list panel did not come back";
+    expect_clean_exit();
+}
 
-    request_close(m_window);
-    std::optional<int> status = m_program->wait_for_exit(kStartTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+// Keys typed into the Title edit past its 21 bytes are refused whole, wherever the cursor is:
+// the edit shows what Ok then stores.
+struct TypedTitle {
+    const char* name;
+    std::string key; // an xdotool key name, pressed 30 times; "" for i, j and l in turn
+    std::string at_start; // pressed once more after Home
+    std::string kept;
+};
+
+void PrintTo(const TypedTitle& row, std::ostream* out) { *out << row.name; }
+
+class DesktopTitleLimit : public DesktopChangePanel,
+                          public testing::WithParamInterface<TypedTitle> { };
+
+TEST_P(DesktopTitleLimit, ShowsAndStoresTwentyOneBytesOfWholeLetters)
+{
+    const TypedTitle& row = GetParam();
+    press_keys(m_window, { "alt+f", "c", "2" });
+    std::vector<std::string> keys { "ctrl+a" };
+    const char* narrow_letters[] = { "i", "j", "l" };
+    for (int press = 0; press < 30; ++press)
+        keys.push_back(row.key.empty() ? narrow_letters[press % 3] : row.key);
+    // One more at the start is refused too; the end stays.
+    keys.insert(keys.end(), { "Home", row.at_start });
+    press_keys(m_window, keys);
+
+    EXPECT_EQ(copied_edit_text(row.kept), row.kept);
+    press_keys(m_window, { "alt+o" });
+    EXPECT_TRUE(wait_until([&] { return entry_two("Title") == row.kept; }, kEffectTimeout))
+        << "Title=" << entry_two("Title");
+    expect_clean_exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DesktopTitleLimit,
+    testing::Values(TypedTitle { "ThirtyLetters", "", "x", "ijlijlijlijlijlijlijl" },
+        TypedTitle { "FifteenTwoByteLetters", "eacute", "egrave",
+            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" }),
+    [](const testing::TestParamInfo<TypedTitle>& info) { return std::string(info.param.name); });
+
+// A Latin-1 title shows as Latin-1 and, left as it is, goes back to the file byte for byte when
+// Ok saves another change.
+TEST_F(DesktopChangePanel, UneditedLatin1TitleShowsAsLatin1AndIsKeptByteForByte)
+{
+    press_keys(m_window, { "alt+f", "c", "1" });
+    EXPECT_EQ(copied_edit_text("Caf\xC3\xA9"), "Caf\xC3\xA9");
+    // Mon (311) at (10, 45), on its check mark.
+    click_at(screen_x(10) + m_bx, screen_y(45) + m_by / 2);
+    press_keys(m_window, { "alt+o" });
+
+    const auto entry_one
+        = [&](const char* key) { return ini_value(m_copy.schedule(), "Schedule3-Entry1", key); };
+    EXPECT_TRUE(wait_until([&] { return entry_one("Days") == "M"; }, kEffectTimeout))
+        << m_copy.schedule();
+    EXPECT_EQ(entry_one("Title"), "Caf\xE9");
+    expect_clean_exit();
 }
 
 } // namespace

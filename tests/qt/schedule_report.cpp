@@ -81,7 +81,8 @@ WinIniPrinter::~WinIniPrinter()
 DailySchedule five_daily_entries()
 {
     DailySchedule schedule;
-    schedule.titles = { "alpha", "bravo", "charlie", "delta", "echo" };
+    schedule.titles = { "alpha", "bravo", "charlie", "d\xE9lta", "écho" };
+    schedule.printed_titles = { "alpha", "bravo", "charlie", "délta", "écho" };
     for (int i = 0; i < 5; ++i) {
         schedule.times.push_back(schedule_time(std::time(nullptr) + (3 + 4 * i) * 3600));
         schedule.text += entry(i + 1, schedule.titles[i], schedule.times.back());
@@ -106,7 +107,7 @@ void expect_report(const std::string& pdf_path, const DailySchedule& schedule)
     EXPECT_TRUE(std::regex_match(text.lines[0], std::regex(R"(Schedule 1 - \d\d/\d\d/\d\d)")))
         << text.lines[0];
     for (std::size_t i = 0; i < schedule.titles.size(); ++i) {
-        const std::string& title = schedule.titles[i];
+        const std::string& title = schedule.printed_titles[i];
         EXPECT_EQ(text.lines[1 + 2 * i], "Title: " + title + ", Program: /usr/bin/" + title);
         // The start-up check marks an entry whose time has passed today as run.
         const std::string details

@@ -24,9 +24,11 @@ private:
     std::optional<std::string> m_old_config_home;
 };
 
-// Five entries due every day, hours away from now, so that the program starts none of them.
+// Five entries due every day, hours away from now, so that the program starts none of them. One
+// title is in UTF-8 and one in Latin-1; the page shows both as they are meant.
 struct DailySchedule {
-    std::vector<std::string> titles;
+    std::vector<std::string> titles; // as the schedule file holds them
+    std::vector<std::string> printed_titles; // in UTF-8, as the page shows them
     std::vector<std::string> times; // "hh:mmAM", as the schedule file holds them
     std::string text; // the schedule file
 };

@@ -176,4 +176,36 @@ void request_close(WindowId window)
     XFlush(display);
 }
 
+std::optional<std::string> clipboard_text(std::chrono::milliseconds timeout)
+{
+    XDisplay connection;
+    Display* display = connection.get();
+    const Window requestor
+        = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(display, "KORVALEN_TEST_PASTE", False);
+    XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False),
+        XInternAtom(display, "UTF8_STRING", False), property, requestor, CurrentTime);
+    XFlush(display);
+    XEvent event {};
+    const bool answered = wait_until(
+        [&] { return XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event) == True; },
+        timeout);
+    std::optional<std::string> text;
+    if (answered && event.xselection.property != 0) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, requestor, property, 0, 1 << 16, False, AnyPropertyType,
+                &type, &format, &items, &left, &data)
+                == Success
+            && data) {
+            text = std::string(reinterpret_cast<const char*>(data), items);
+            XFree(data);
+        }
+    }
+    XDestroyWindow(display, requestor);
+    return text;
+}
+
 } // namespace desktop

@@ -34,5 +34,8 @@ void click_at(int x, int y);
 void press_keys(WindowId window, const std::vector<std::string>& keys);
 // Sends WM_DELETE_WINDOW, as the window manager's close button does.
 void request_close(WindowId window);
+// The clipboard's text in UTF-8, as a program that pastes it gets it; none when no program
+// offers any within the timeout.
+std::optional<std::string> clipboard_text(std::chrono::milliseconds timeout);
 
 } // namespace desktop

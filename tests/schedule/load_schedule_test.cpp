@@ -67,9 +67,14 @@ const LoadCase kLoadCases[] = {
     { "SwitchesStoredAsRead",
         "Enabled=2\r\nIgnoreNext=2\r\nRunOnce=1\r\nAlarm=3\r\nTime=12:59AM\r\n", "Program 1", 2, 2,
         1, 3, 12, 59, 0, "" },
-    { "DisabledKeepsTimeOnly",
+    { "DisabledReadsEveryKey",
         "Title=Off\r\nEnabled=0\r\nIgnoreNext=1\r\nRunOnce=1\r\nAlarm=1\r\nTime=07:30AM\r\nDays="
         "SMT\r\n",
+        "Off", 0, 1, 1, 1, 7, 30, 0, "SMT" },
+    // Disabled sections as older versions wrote them: three keys, perhaps a time.
+    { "ThreeKeyDisabledSection", "Title=Off\r\nProgram=x\r\nEnabled=0\r\n", "Off", 0, 0, 0, 0, 6, 0,
+        1, "" },
+    { "ThreeKeyDisabledSectionWithTime", "Title=Off\r\nProgram=x\r\nEnabled=0\r\nTime=07:30AM\r\n",
         "Off", 0, 0, 0, 0, 7, 30, 0, "" },
     { "TitleCutTo21", "Title=abcdefghijklmnopqrstuvwxyz\r\n", "abcdefghijklmnopqrstu", 0, 0, 0, 0,
         6, 0, 1, "" },

@@ -1,32 +1,37 @@
-// Saving a schedule set: which keys are written, and which lines of the file are never touched.
+// Saving a schedule set: every entry writes all eight keys, what comes back from a load, and
+// which lines of the file are never touched.
 #include "tests/schedule/schedule_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace {
 
-std::string disabled_section(int set, int entry)
+// The section of a disabled entry with nothing set but its time, as a first start writes it.
+std::string cleared_section(int set, int entry, const char* time = "06:00PM")
 {
     return "[Schedule" + std::to_string(set) + "-Entry" + std::to_string(entry)
-        + "]\r\nTitle=Program " + std::to_string(entry) + "\r\nProgram=\r\nEnabled=0\r\n";
+        + "]\r\nTitle=Program " + std::to_string(entry)
+        + "\r\nProgram=\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=" + time
+        + "\r\nDays=\r\n";
 }
 
-std::string disabled_sections(int set, int from_entry)
+std::string cleared_sections(int set, int from_entry, const char* time = "06:00PM")
 {
     std::string sections;
     for (int entry = from_entry; entry <= kEntryCount; ++entry)
-        sections += disabled_section(set, entry);
+        sections += cleared_section(set, entry, time);
     return sections;
 }
 
-TEST_F(ScheduleFile, FirstSaveWritesThreeKeysPerSection)
+TEST_F(ScheduleFile, FirstSaveWritesEveryKeyOfEachSection)
 {
     LoadSchedule();
     SaveSchedule();
-    EXPECT_EQ(file_bytes(), disabled_sections(1, 1));
+    EXPECT_EQ(file_bytes(), cleared_sections(1, 1));
 }
 
 TEST_F(ScheduleFile, EnabledEntryWritesEveryKeyInOrder)
@@ -47,12 +52,12 @@ TEST_F(ScheduleFile, EnabledEntryWritesEveryKeyInOrder)
     TheSched[2].pm = 2;
     SaveSchedule();
     EXPECT_EQ(file_bytes(),
-        disabled_section(1, 1)
+        cleared_section(1, 1)
             + "[Schedule1-Entry2]\r\nTitle=Backup\r\nProgram=C:\\TOOLS\\BACKUP.EXE /Q\r\n"
               "Enabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=1\r\nTime=06:05PM\r\nDays=MTWHF\r\n"
               "[Schedule1-Entry3]\r\nTitle=Program 3\r\nProgram=\r\nEnabled=1\r\nIgnoreNext=0\r\n"
               "RunOnce=0\r\nAlarm=0\r\nTime=12:00AM\r\nDays=\r\n"
-            + disabled_sections(1, 4));
+            + cleared_sections(1, 4));
 }
 
 // Loose spellings read by a load come back in the form a save writes; new keys follow the
@@ -66,7 +71,7 @@ TEST_F(ScheduleFile, LoadedValuesAreWrittenBackNormalised)
     EXPECT_EQ(file_bytes(),
         "[Schedule1-Entry1]\r\nTitle=abcdefghijklmnopqrstu\r\nEnabled=1\r\nTime=06:05PM\r\n"
         "Days=SMTWHFA\r\nProgram=\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\n"
-            + disabled_sections(1, 2));
+            + cleared_sections(1, 2));
 
     LoadSchedule();
     EXPECT_EQ(TheSched[0].hour, 6);
@@ -76,22 +81,135 @@ TEST_F(ScheduleFile, LoadedValuesAreWrittenBackNormalised)
         EXPECT_EQ(TheSched[0].valid_days[day], 1) << day;
 }
 
-TEST_F(ScheduleFile, DisabledEntryLeavesItsOtherKeysUntilSwitchedOn)
+// Every field that a load fills, on one line, so that a failed comparison shows the difference.
+std::string fields_of(const SCHED_S& entry)
 {
-    const std::string kept = "IgnoreNext=1\r\nRunOnce=1\r\nAlarm=1\r\nTime=07:30AM\r\nDays=SMT\r\n";
-    set_file("[Schedule1-Entry1]\r\nTitle=Off\r\nProgram=x\r\nEnabled=0\r\n" + kept);
+    std::string days;
+    for (std::uint8_t day : entry.valid_days)
+        days += std::to_string(day);
+    return std::string("title=") + entry.title + " program=" + entry.program + " enabled="
+        + std::to_string(entry.enabled) + " skip_next=" + std::to_string(entry.skip_next)
+        + " run_once=" + std::to_string(entry.run_once) + " alarm_only="
+        + std::to_string(entry.alarm_only) + " time=" + std::to_string(entry.hour) + ":"
+        + std::to_string(entry.min) + " pm=" + std::to_string(entry.pm) + " days=" + days + " show="
+        + std::to_string(entry.show) + " day_last_ran=" + std::to_string(entry.day_last_ran);
+}
+
+SCHED_S make_entry(const char* title, const char* program, std::int16_t enabled,
+    std::int16_t skip_next, std::int16_t run_once, std::int16_t alarm_only, std::int16_t hour,
+    std::int16_t min, std::int16_t pm, const char* days)
+{
+    SCHED_S entry {};
+    std::strcpy(entry.title, title);
+    std::strcpy(entry.program, program);
+    entry.enabled = enabled;
+    entry.skip_next = skip_next;
+    entry.run_once = run_once;
+    entry.alarm_only = alarm_only;
+    entry.hour = hour;
+    entry.min = min;
+    entry.pm = pm;
+    for (int day = 0; day < 7; ++day)
+        entry.valid_days[day] = std::strchr(days, kDayLetters[day]) != nullptr ? 1 : 0;
+    entry.day_last_ran = kNoDay;
+    return entry;
+}
+
+struct RoundTrip {
+    const char* name;
+    SCHED_S entry;
+    std::string section_lines; // what the save writes under [Schedule1-Entry1]
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.name; }
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string result;
+    for (int time = 0; time < times; ++time)
+        result += text;
+    return result;
+}
+
+// Two-, three- and four-byte characters that fill the title and the program to the last byte.
+const std::string kTwentyOneBytes = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + std::string(12, 't');
+const std::string kTwoHundredFiftyNineBytes = "/pp" + repeated("\xF0\x9F\x98\x80", 64);
+
+const RoundTrip kRoundTrips[] = {
+    { "SwitchedOffWithEverySetting",
+        make_entry("Off", "/usr/bin/backup --all", 0, 1, 1, 1, 7, 30, 0, "SMT"),
+        "Title=Off\r\nProgram=/usr/bin/backup --all\r\nEnabled=0\r\nIgnoreNext=1\r\nRunOnce=1\r\n"
+        "Alarm=1\r\nTime=07:30AM\r\nDays=SMT\r\n" },
+    { "SwitchedOnWithEverySetting", make_entry("On", "bell.wav", 1, 1, 0, 1, 11, 59, 1, "SMTWHFA"),
+        "Title=On\r\nProgram=bell.wav\r\nEnabled=1\r\nIgnoreNext=1\r\nRunOnce=0\r\nAlarm=1\r\n"
+        "Time=11:59PM\r\nDays=SMTWHFA\r\n" },
+    { "ClearedAsADeleteLeavesIt", make_entry("Program 1", "", 0, 0, 0, 0, 1, 0, 0, ""),
+        "Title=Program 1\r\nProgram=\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\n"
+        "Time=01:00AM\r\nDays=\r\n" },
+    { "Latin1TextByteForByte",
+        make_entry("Caf\xE9 cr\xE8me", "/opt/m\xFCsli/run", 1, 0, 0, 0, 6, 0, 1, "F"),
+        "Title=Caf\xE9 cr\xE8me\r\nProgram=/opt/m\xFCsli/run\r\nEnabled=1\r\nIgnoreNext=0\r\n"
+        "RunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays=F\r\n" },
+    { "LongestUtf8TitleAndProgram",
+        make_entry(
+            kTwentyOneBytes.c_str(), kTwoHundredFiftyNineBytes.c_str(), 0, 0, 0, 0, 6, 0, 1, ""),
+        "Title=" + kTwentyOneBytes + "\r\nProgram=" + kTwoHundredFiftyNineBytes
+            + "\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays="
+              "\r\n" },
+};
+
+class SaveAndLoad : public ScheduleFile, public testing::WithParamInterface<RoundTrip> { };
+
+TEST_P(SaveAndLoad, GivesBackEveryField)
+{
+    const RoundTrip& trip = GetParam();
+    LoadSchedule();
+    TheSched[0] = trip.entry;
+    SaveSchedule();
+    EXPECT_EQ(file_bytes(), "[Schedule1-Entry1]\r\n" + trip.section_lines + cleared_sections(1, 2));
+
+    TheSched[0] = SCHED_S {};
+    LoadSchedule();
+    EXPECT_EQ(fields_of(TheSched[0]), fields_of(trip.entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SaveAndLoad, testing::ValuesIn(kRoundTrips),
+    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.name; });
+
+// Switched off, the program restarted, switched on again: the entry is as it was, and so is the
+// file.
+TEST_F(ScheduleFile, SwitchingOffAndOnAcrossARestartKeepsEverySetting)
+{
+    const std::string file = "[Schedule1-Entry1]\r\nTitle=Backup\r\nProgram=/usr/bin/backup\r\n"
+                             "Enabled=1\r\nIgnoreNext=1\r\nRunOnce=1\r\nAlarm=1\r\nTime=07:30AM\r\n"
+                             "Days=MTWHF\r\n"
+        + cleared_sections(1, 2);
+    set_file(file);
+    LoadSchedule();
+    const std::string switched_on = fields_of(TheSched[0]);
+
+    TheSched[0].enabled = 0; // a click on its box in the list
+    SaveSchedule();
+    TheSched[0] = SCHED_S {};
+    LoadSchedule();
+    EXPECT_EQ(TheSched[0].enabled, 0);
+    TheSched[0].enabled = 1;
+    EXPECT_EQ(fields_of(TheSched[0]), switched_on);
+    SaveSchedule();
+    EXPECT_EQ(file_bytes(), file);
+}
+
+// A disabled entry as older versions wrote it, with its first three keys and perhaps its time:
+// the missing keys are added after the section's own lines.
+TEST_F(ScheduleFile, ThreeKeySectionGainsTheMissingKeys)
+{
+    set_file("[Schedule1-Entry1]\r\nTitle=Off\r\nProgram=x\r\nEnabled=0\r\nTime=07:30AM\r\n");
     LoadSchedule();
     SaveSchedule();
     EXPECT_EQ(file_bytes(),
-        "[Schedule1-Entry1]\r\nTitle=Off\r\nProgram=x\r\nEnabled=0\r\n" + kept
-            + disabled_sections(1, 2));
-
-    TheSched[0].enabled = 1; // as a click on its box in the list does
-    SaveSchedule();
-    EXPECT_EQ(file_bytes(),
-        "[Schedule1-Entry1]\r\nTitle=Off\r\nProgram=x\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\n"
-        "Alarm=0\r\nTime=07:30AM\r\nDays=\r\n"
-            + disabled_sections(1, 2));
+        "[Schedule1-Entry1]\r\nTitle=Off\r\nProgram=x\r\nEnabled=0\r\nTime=07:30AM\r\n"
+        "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nDays=\r\n"
+            + cleared_sections(1, 2));
 }
 
 TEST_F(ScheduleFile, SetTwoNeverTouchesSetOne)
@@ -110,9 +228,11 @@ TEST_F(ScheduleFile, SetTwoNeverTouchesSetOne)
     std::string after = file_bytes();
     EXPECT_EQ(after.substr(0, set_one.size()), set_one);
     EXPECT_EQ(after.substr(set_one.size()),
-        "[Schedule2-Entry1]\r\nTitle=Second\r\nEnabled=0\r\nProgram=\r\n"
-        "[Schedule2-Entry2]\r\nTitle=Changed\r\nProgram=\r\nEnabled=0\r\n"
-            + disabled_sections(2, 3));
+        "[Schedule2-Entry1]\r\nTitle=Second\r\nEnabled=0\r\nProgram=\r\nIgnoreNext=0\r\n"
+        "RunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays=\r\n"
+        "[Schedule2-Entry2]\r\nTitle=Changed\r\nProgram=\r\nEnabled=0\r\nIgnoreNext=0\r\n"
+        "RunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays=\r\n"
+            + cleared_sections(2, 3));
 }
 
 } // namespace

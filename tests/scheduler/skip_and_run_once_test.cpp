@@ -66,7 +66,7 @@ TEST(SkipAndRunOnce, TheSkipTakesTheFirstDueDayAndTheRunOnceTheNext)
     EXPECT_EQ(run_win_main(set.command_line()), 0);
 
     EXPECT_EQ(after_monday, (Switches { 0, 1, 0, 1, "1", "0", "1" }));
-    // A disabled entry is saved with its first three keys, so RunOnce keeps its last value.
+    // Switching off leaves the run-once switch set, and the save writes it as it stands.
     EXPECT_EQ(in_wednesday_box, (Switches { 1, 0, 0, 1, "0", "0", "1" }));
     EXPECT_EQ(seen_boxes(bed), (std::vector<SeenBox> { { "Both", "2026-12-23 09:00:00" } }));
 }

@@ -1,0 +1,15 @@
+#include "platform/qt/layer_text.h"
+
+#include "platform/core/utf8_text.h"
+
+namespace qt {
+
+QString layer_text(std::string_view bytes)
+{
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (layer::is_valid_utf8(bytes))
+        return QString::fromUtf8(bytes.data(), size);
+    return QString::fromLatin1(bytes.data(), size);
+}
+
+} // namespace qt
