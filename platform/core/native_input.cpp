@@ -71,7 +71,7 @@ void native_text_changed(HWND edit, const std::string& text)
         return;
     record->text = text;
     if (record->textLimitBytes > 0 && text.size() > record->textLimitBytes) {
-        record->text.resize(layer::whole_character_prefix(text, record->textLimitBytes));
+        record->text.resize(utf8::whole_character_prefix(text, record->textLimitBytes));
         backend().window_changed(*record, Change::Text);
     }
     if (Window* parent = window_record(record->parent))

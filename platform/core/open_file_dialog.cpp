@@ -92,7 +92,7 @@ bool copy_choice(const std::string& path, OPENFILENAME& ofn)
     ofn.nFileExtension
         = static_cast<UINT>(extension.empty() ? path.size() : path.size() - extension.size() + 1);
     if (ofn.lpstrFileTitle && ofn.nMaxFileTitle > 0) {
-        const std::size_t length = layer::whole_character_prefix(name, ofn.nMaxFileTitle - 1);
+        const std::size_t length = utf8::whole_character_prefix(name, ofn.nMaxFileTitle - 1);
         std::memcpy(ofn.lpstrFileTitle, name.data(), length);
         ofn.lpstrFileTitle[length] = '\0';
     }

@@ -80,7 +80,7 @@ HGLOBAL dev_names_of(const Printer& printer, bool is_default)
 HGLOBAL dev_mode_of(const Printer& printer)
 {
     DEVMODE mode {};
-    const std::size_t kept = layer::whole_character_prefix(printer.device, CCHDEVICENAME - 1);
+    const std::size_t kept = utf8::whole_character_prefix(printer.device, CCHDEVICENAME - 1);
     std::memcpy(mode.dmDeviceName, printer.device.data(), kept);
     mode.dmSize = sizeof mode;
     return block_of(&mode, sizeof mode);

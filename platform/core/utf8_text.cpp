@@ -1,6 +1,6 @@
 #include "platform/core/utf8_text.h"
 
-namespace layer {
+namespace utf8 {
 
 namespace {
 
@@ -44,7 +44,7 @@ namespace {
 
 } // namespace
 
-bool is_valid_utf8(std::string_view text)
+bool is_valid(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = character_length(text, at);
@@ -59,7 +59,7 @@ std::size_t whole_character_prefix(std::string_view text, std::size_t max_bytes)
 {
     if (text.size() <= max_bytes)
         return text.size();
-    if (!is_valid_utf8(text))
+    if (!is_valid(text))
         return max_bytes;
     std::size_t end = max_bytes;
     while (end > 0 && is_continuation(static_cast<unsigned char>(text[end])))
@@ -67,4 +67,4 @@ std::size_t whole_character_prefix(std::string_view text, std::size_t max_bytes)
     return end;
 }
 
-} // namespace layer
+} // namespace utf8

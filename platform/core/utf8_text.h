@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string_view>
 
-namespace layer {
+namespace utf8 {
 
-bool is_valid_utf8(std::string_view text);
+bool is_valid(std::string_view text);
 
 // The longest start of text of at most max_bytes bytes that ends between two characters.
 std::size_t whole_character_prefix(std::string_view text, std::size_t max_bytes);
 
-} // namespace layer
+} // namespace utf8

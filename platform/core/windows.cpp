@@ -161,7 +161,7 @@ int GetWindowText(HWND window, LPSTR buffer, int size)
         return 0;
     }
     const int length = static_cast<int>(
-        layer::whole_character_prefix(record->text, static_cast<std::size_t>(size - 1)));
+        utf8::whole_character_prefix(record->text, static_cast<std::size_t>(size - 1)));
     std::memcpy(buffer, record->text.data(), static_cast<std::size_t>(length));
     buffer[length] = '\0';
     return length;

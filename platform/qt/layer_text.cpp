@@ -7,7 +7,7 @@ namespace qt {
 QString layer_text(std::string_view bytes)
 {
     const auto size = static_cast<qsizetype>(bytes.size());
-    if (layer::is_valid_utf8(bytes))
+    if (utf8::is_valid(bytes))
         return QString::fromUtf8(bytes.data(), size);
     return QString::fromLatin1(bytes.data(), size);
 }

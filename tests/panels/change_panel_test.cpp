@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, ChangePanelLimits,
         TypedCase { "FourByteCharacters", "ab" + repeated("\xF0\x9F\x98\x80", 5),
             "/" + repeated("\xF0\x9F\x98\x80", 65), "ab" + repeated("\xF0\x9F\x98\x80", 4),
             "/" + repeated("\xF0\x9F\x98\x80", 64) }),
-    [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+    test_support::RowName());
 
 // A title and program in Latin-1, not edited, go back to the file byte for byte.
 TEST(ChangePanelOk, KeepsUneditedLatin1TextByteForByte)

@@ -2,6 +2,7 @@
 // real key presses and mouse clicks, and saved with Ok.
 #include "desktop_metrics.h"
 #include "program_copy.h"
+#include "tests/support/row_name.h"
 #include "x_desktop.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ using namespace desktop;
 using namespace std::chrono_literals;
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr auto kStartTimeout = 15s;
 constexpr auto kEffectTimeout = 5s;
@@ -181,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DesktopTitleLimit,
     testing::Values(TypedTitle { "ThirtyLetters", "", "x", "ijlijlijlijlijlijlijl" },
         TypedTitle { "FifteenTwoByteLetters", "eacute", "egrave",
             "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" }),
-    [](const testing::TestParamInfo<TypedTitle>& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 // A Latin-1 title shows as Latin-1 and, left as it is, goes back to the file byte for byte when
 // Ok saves another change.

@@ -2,6 +2,7 @@
 // line edit.
 #include "platform/qt/edit_byte_limit.h"
 #include "platform/qt/layer_text.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 TEST(LayerText, IsUtf8WhenValidAndLatin1Otherwise)
 {
@@ -67,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, FitEdit,
         FitRow { "TooLongAlreadyLosesItsEnd", QString(25, QChar(0xE9)), QString(24, QChar(0xE9)),
             10, 21, k10Accents, 10 },
         FitRow { "NoLimit", "", QString(300, 'x'), 300, 0, QString(300, 'x'), 300 }),
-    [](const testing::TestParamInfo<FitRow>& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 } // namespace

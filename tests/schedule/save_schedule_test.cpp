@@ -1,6 +1,7 @@
 // Saving a schedule set: every entry writes all eight keys, what comes back from a load, and
 // which lines of the file are never touched.
 #include "tests/schedule/schedule_fixture.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 // The section of a disabled entry with nothing set but its time, as a first start writes it.
 std::string cleared_section(int set, int entry, const char* time = "06:00PM")
@@ -173,8 +176,8 @@ TEST_P(SaveAndLoad, GivesBackEveryField)
     EXPECT_EQ(fields_of(TheSched[0]), fields_of(trip.entry));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, SaveAndLoad, testing::ValuesIn(kRoundTrips),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SaveAndLoad, testing::ValuesIn(kRoundTrips), test_support::RowName());
 
 // Switched off, the program restarted, switched on again: the entry is as it was, and so is the
 // file.

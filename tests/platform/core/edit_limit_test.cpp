@@ -1,6 +1,7 @@
 // An edit's byte limit (EM_LIMITTEXT) and reading its text into a buffer: both keep whole
 // characters, and text that is not UTF-8 is cut byte by byte.
 #include "tests/platform/core/layer_fixture.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 using namespace layer_test;
 
 namespace {
+
+using test_support::PrintTo;
 
 std::string repeated(const std::string& text, int times)
 {
@@ -31,7 +34,8 @@ TEST_P(EditLimit, TypedTextKeepsWholeCharactersWithinTheLimit)
 {
     const LimitRow& row = GetParam();
     headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
-    HWND dialog = CreateDialog(1, "TESTDLG", make_main_window(), test_dialog_proc);
+    const MainWindow main;
+    HWND dialog = CreateDialog(1, "TESTDLG", main, test_dialog_proc);
     SendDlgItemMessage(dialog, kNameEdit, EM_LIMITTEXT, row.limit_bytes, 0);
     log().clear();
     bed.type(kNameEdit, row.typed);
@@ -58,14 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Typing, EditLimit,
             "/" + repeated("\xE2\x82\xAC", 86), "/" + repeated("\xE2\x82\xAC", 86) },
         LimitRow { "Latin1ByBytes", 21, std::string(30, '\xE9'), std::string(21, '\xE9') },
         LimitRow { "NoLimit", 0, std::string(280, 'x'), std::string(280, 'x') }),
-    [](const testing::TestParamInfo<LimitRow>& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 // The limit is on what the user enters; the program's own text is kept whole, and a buffer too
 // small for it gets the whole characters that fit.
 TEST(EditText, ProgramTextIsKeptWholeAndReadBackInWholeCharacters)
 {
     headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
-    HWND dialog = CreateDialog(1, "TESTDLG", make_main_window(), test_dialog_proc);
+    const MainWindow main;
+    HWND dialog = CreateDialog(1, "TESTDLG", main, test_dialog_proc);
     SendDlgItemMessage(dialog, kNameEdit, EM_LIMITTEXT, 4, 0);
     SetDlgItemText(dialog, kNameEdit, "ab\xE2\x82\xAC\xC3\xA9");
     EXPECT_EQ(bed.text(kNameEdit), "ab\xE2\x82\xAC\xC3\xA9");

@@ -21,7 +21,7 @@ class WholeCharacterPrefix : public testing::TestWithParam<PrefixRow> { };
 TEST_P(WholeCharacterPrefix, EndsBetweenCharacters)
 {
     const PrefixRow& row = GetParam();
-    EXPECT_EQ(layer::whole_character_prefix(row.text, row.max_bytes), row.prefix) << row.name;
+    EXPECT_EQ(utf8::whole_character_prefix(row.text, row.max_bytes), row.prefix) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacterPrefix,
@@ -37,10 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacterPrefix,
 
 TEST(Utf8Validity, RejectsWhatIsNotWellFormed)
 {
-    EXPECT_TRUE(layer::is_valid_utf8("plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"));
+    EXPECT_TRUE(utf8::is_valid("plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"));
     for (const char* bad :
         { "\xE9t\xE9", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80" })
-        EXPECT_FALSE(layer::is_valid_utf8(bad)) << testing::PrintToString(std::string(bad));
+        EXPECT_FALSE(utf8::is_valid(bad)) << testing::PrintToString(std::string(bad));
 }
 
 } // namespace
