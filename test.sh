@@ -9,6 +9,8 @@ jobs=$(nproc)
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
+echo "== include order"
+scripts/check-includes.py
 
 echo "== build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

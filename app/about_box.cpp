@@ -2,7 +2,8 @@
 
 #include "app/build_id.h"
 #include "app/center.h"
-#include "app/globals.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 
 namespace {
 

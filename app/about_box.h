@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-constexpr int kBuildDateStatic = 201;
-
 BOOL ABOUTMsgProc(HWND hWndDlg, UINT Message, WPARAM wParam, LPARAM lParam);
 
 // Runs the About box over hWnd, then gives the focus back to last_focus.

@@ -1,6 +1,6 @@
 #include "app/center.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 
 // Every halving is an integer division of signed values, which truncates toward zero.
 void cwCenter(HWND hWnd, std::int16_t top)

@@ -1,11 +1,11 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "app/panel_commands.h"
 #include "print/print_schedule.h"
 #include "print/printer_selection.h"
+#include "program/command_ids.h"
+#include "program/globals.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "app/message_loop.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/panel_commands.h"
 
-#include "app/globals.h"
 #include "panels/change_panel.h"
 #include "panels/main_panel.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 #include <cstdio>

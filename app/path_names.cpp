@@ -1,6 +1,6 @@
 #include "app/path_names.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 
 #include <cstdio>
 

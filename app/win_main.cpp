@@ -1,11 +1,11 @@
 #include "app/exit_codes.h"
-#include "app/globals.h"
 #include "app/message_loop.h"
 #include "app/path_names.h"
 #include "app/set_number.h"
 #include "app/window_class.h"
 #include "panels/change_panel.h"
 #include "panels/main_panel.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
 

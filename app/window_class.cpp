@@ -1,7 +1,7 @@
 #include "app/window_class.h"
 
-#include "app/globals.h"
 #include "app/wnd_proc.h"
+#include "program/globals.h"
 
 std::int16_t nCwRegisterClasses()
 {

@@ -1,8 +1,8 @@
 #include "app/wnd_proc.h"
 
-#include "app/globals.h"
 #include "app/menu_commands.h"
 #include "app/panel_commands.h"
+#include "program/globals.h"
 #include "scheduler/check_times.h"
 
 namespace {

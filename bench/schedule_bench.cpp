@@ -1,5 +1,5 @@
 // Loading and saving one schedule set of a schedule file shared by 20 sets.
-#include "app/globals.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 #include "panels/change_panel.h"
 
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "panels/browse_file.h"
 #include "panels/center.h"
 #include "panels/change_panel_fill.h"
 #include "panels/time_arrows.h"
+#include "program/command_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 #include <cstdio>

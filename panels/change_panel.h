@@ -2,23 +2,7 @@
 #pragma once
 
 #include "platform/win16.h"
-
-// Controls of the template CHANGEDLG.
-constexpr int kOkButton = 301;
-constexpr int kCancelButton = 302;
-constexpr int kBrowseButton = 329;
-constexpr int kFirstDayBox = 310; // kFirstDayBox + d is weekday d, 0 (Sunday) to 6
-constexpr int kSkipNextBox = 317;
-constexpr int kTitleEdit = 318;
-constexpr int kProgramEdit = 319;
-constexpr int kRunOnceBox = 320;
-constexpr int kTimeStatic = 321;
-constexpr int kHourArrows = 322;
-constexpr int kMinuteArrows = 323;
-constexpr int kAmButton = 324;
-constexpr int kPmButton = 325;
-constexpr int kAlarmOnlyBox = 326;
-constexpr int kProgramLabel = 328;
+#include "program/control_ids.h"
 
 BOOL CHGDSPMsgProc(HWND hWndDlg, UINT Message, WPARAM wParam, LPARAM lParam);
 

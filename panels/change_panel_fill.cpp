@@ -1,7 +1,7 @@
 #include "panels/change_panel_fill.h"
 
-#include "app/globals.h"
 #include "panels/change_panel.h"
+#include "program/globals.h"
 
 #include <cstdio>
 

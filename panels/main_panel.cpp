@@ -1,7 +1,7 @@
 #include "panels/main_panel.h"
 
-#include "app/globals.h"
 #include "panels/center.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 namespace {

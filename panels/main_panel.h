@@ -2,8 +2,6 @@
 #pragma once
 
 #include "platform/win16.h"
-
-// Check box kFirstProgramBox + i stands for entry i of TheSched.
-constexpr int kFirstProgramBox = 101;
+#include "program/control_ids.h"
 
 BOOL MAINDSPMsgProc(HWND hWndDlg, UINT Message, WPARAM wParam, LPARAM lParam);

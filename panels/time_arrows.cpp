@@ -1,8 +1,8 @@
 #include "panels/time_arrows.h"
 
-#include "app/globals.h"
 #include "panels/change_panel.h"
 #include "panels/change_panel_fill.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "print/print_schedule.h"
 
-#include "app/globals.h"
 #include "print/printer_selection.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_days.h"
 

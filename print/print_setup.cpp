@@ -1,6 +1,6 @@
 #include "print/printer_selection.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,8 @@
+#include "program/control_ids.h"
 #include "resources/dialog_font.h"
 #include "resources/templates.h"
 
-// Control 201 receives the build's date and time when the box opens; the other statics are the
+// kBuildDateStatic receives the build's date and time when the box opens; the other statics are the
 // maker's notice, each text short enough for its box.
 DialogTemplate about_dialog_template()
 {
@@ -22,7 +23,7 @@ DialogTemplate about_dialog_template()
         .fontPointSize = kDialogFontPoints,
         .items = {
             { "BUTTON", "OK", 1, kDefaultButton, 104, 7, 37, 19 },
-            { "STATIC", "", 201, kLeft, 65, 32, 72, 8 },
+            { "STATIC", "", kBuildDateStatic, kLeft, 65, 32, 72, 8 },
             { "STATIC", "Software Date:", -1, kLeft, 6, 32, 54, 8 },
             { "STATIC", "Korvalen", -1, kCentred, 15, 7, 79, 9 },
             { "STATIC", "Version 1.0", -1, kLeft, 32, 18, 46, 8 },

@@ -1,8 +1,9 @@
+#include "program/control_ids.h"
 #include "resources/dialog_font.h"
 #include "resources/templates.h"
 
-// The controls in tab order. Sunday comes last among the day boxes although its id is 310, and
-// only the two labels start groups, so Am and Pm share the group that starts at label 328.
+// The controls in tab order. Sunday comes last among the day boxes although its id is the first,
+// and only the two labels start groups, so Am and Pm share the group of the Program label.
 DialogTemplate change_dialog_template()
 {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -24,28 +25,28 @@ DialogTemplate change_dialog_template()
         .fontPointSize = kDialogFontPoints,
         .items = {
             { "STATIC", "Title:", -1, kLabel, 4, 3, 23, 8 },
-            { "EDIT", "", 318, kEdit, 38, 2, 93, 13 },
-            { "STATIC", "Program:", 328, kLabel, 4, 18, 30, 8 },
-            { "EDIT", "", 319, kEdit | ES_UPPERCASE | ES_AUTOHSCROLL, 38, 17, 93, 13 },
+            { "EDIT", "", kTitleEdit, kEdit, 38, 2, 93, 13 },
+            { "STATIC", "Program:", kProgramLabel, kLabel, 4, 18, 30, 8 },
+            { "EDIT", "", kProgramEdit, kEdit | ES_UPPERCASE | ES_AUTOHSCROLL, 38, 17, 93, 13 },
             { "BUTTON", "Days", -1, kChild | BS_GROUPBOX, 6, 33, 63, 55 },
-            { "BUTTON", "Mon", 311, kCheckBox, 10, 45, 28, 8 },
-            { "BUTTON", "Tue", 312, kCheckBox, 10, 55, 28, 8 },
-            { "BUTTON", "Wed", 313, kCheckBox, 10, 65, 28, 8 },
-            { "BUTTON", "Thu", 314, kCheckBox, 10, 75, 28, 8 },
-            { "BUTTON", "Fri", 315, kCheckBox, 43, 45, 23, 8 },
-            { "BUTTON", "Sat", 316, kCheckBox, 43, 55, 23, 8 },
-            { "BUTTON", "Sun", 310, kCheckBox, 43, 65, 24, 8 },
-            { "STATIC", "06:00", 321, kChild | WS_BORDER | SS_RIGHT, 79, 39, 21, 9 },
-            { "SCROLLBAR", "", 322, kArrows, 71, 36, 7, 15 },
-            { "SCROLLBAR", "", 323, kArrows, 101, 36, 7, 15 },
-            { "BUTTON", "Skip next run", 317, kCheckBox, 73, 65, 57, 12 },
-            { "BUTTON", "Alarm only", 326, kCheckBox, 73, 77, 57, 12 },
-            { "BUTTON", "Run once only", 320, kCheckBox, 73, 54, 58, 12 },
-            { "BUTTON", "Am", 324, kRadio, 110, 36, 20, 8 },
-            { "BUTTON", "Pm", 325, kRadio, 110, 44, 20, 8 },
-            { "BUTTON", "&Ok", 301, kPush, 15, 92, 29, 12 },
-            { "BUTTON", "&Cancel", 302, kPush, 53, 92, 29, 12 },
-            { "BUTTON", "&Browse", 329, kPush, 91, 92, 29, 12 },
+            { "BUTTON", "Mon", kFirstDayBox + 1, kCheckBox, 10, 45, 28, 8 },
+            { "BUTTON", "Tue", kFirstDayBox + 2, kCheckBox, 10, 55, 28, 8 },
+            { "BUTTON", "Wed", kFirstDayBox + 3, kCheckBox, 10, 65, 28, 8 },
+            { "BUTTON", "Thu", kFirstDayBox + 4, kCheckBox, 10, 75, 28, 8 },
+            { "BUTTON", "Fri", kFirstDayBox + 5, kCheckBox, 43, 45, 23, 8 },
+            { "BUTTON", "Sat", kFirstDayBox + 6, kCheckBox, 43, 55, 23, 8 },
+            { "BUTTON", "Sun", kFirstDayBox, kCheckBox, 43, 65, 24, 8 },
+            { "STATIC", "06:00", kTimeStatic, kChild | WS_BORDER | SS_RIGHT, 79, 39, 21, 9 },
+            { "SCROLLBAR", "", kHourArrows, kArrows, 71, 36, 7, 15 },
+            { "SCROLLBAR", "", kMinuteArrows, kArrows, 101, 36, 7, 15 },
+            { "BUTTON", "Skip next run", kSkipNextBox, kCheckBox, 73, 65, 57, 12 },
+            { "BUTTON", "Alarm only", kAlarmOnlyBox, kCheckBox, 73, 77, 57, 12 },
+            { "BUTTON", "Run once only", kRunOnceBox, kCheckBox, 73, 54, 58, 12 },
+            { "BUTTON", "Am", kAmButton, kRadio, 110, 36, 20, 8 },
+            { "BUTTON", "Pm", kPmButton, kRadio, 110, 44, 20, 8 },
+            { "BUTTON", "&Ok", kOkButton, kPush, 15, 92, 29, 12 },
+            { "BUTTON", "&Cancel", kCancelButton, kPush, 53, 92, 29, 12 },
+            { "BUTTON", "&Browse", kBrowseButton, kPush, 91, 92, 29, 12 },
         },
     };
 }

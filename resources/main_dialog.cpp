@@ -1,3 +1,4 @@
+#include "program/control_ids.h"
 #include "resources/dialog_font.h"
 #include "resources/templates.h"
 
@@ -15,11 +16,11 @@ DialogTemplate main_dialog_template()
         .fontName = kDialogFontName,
         .fontPointSize = kDialogFontPoints,
         .items = {
-            { "BUTTON", "Program 1", 101, kCheckBox, 15, 16, 101, 12 },
-            { "BUTTON", "Program 2", 102, kCheckBox, 15, 32, 101, 12 },
-            { "BUTTON", "Program 3", 103, kCheckBox, 15, 48, 101, 12 },
-            { "BUTTON", "Program 4", 104, kCheckBox, 15, 64, 101, 12 },
-            { "BUTTON", "Program 5", 105, kCheckBox, 15, 80, 101, 12 },
+            { "BUTTON", "Program 1", kFirstProgramBox, kCheckBox, 15, 16, 101, 12 },
+            { "BUTTON", "Program 2", kFirstProgramBox + 1, kCheckBox, 15, 32, 101, 12 },
+            { "BUTTON", "Program 3", kFirstProgramBox + 2, kCheckBox, 15, 48, 101, 12 },
+            { "BUTTON", "Program 4", kFirstProgramBox + 3, kCheckBox, 15, 64, 101, 12 },
+            { "BUTTON", "Program 5", kFirstProgramBox + 4, kCheckBox, 15, 80, 101, 12 },
         },
     };
 }

@@ -1,4 +1,4 @@
-#include "app/command_ids.h"
+#include "program/command_ids.h"
 #include "resources/templates.h"
 
 #include <iterator>

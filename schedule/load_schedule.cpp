@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_days.h"
 #include "schedule/schedule_file.h"

@@ -1,6 +1,6 @@
 #include "schedule/save_failure_report.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
 #include "schedule/schedule_file.h"
 
-#include "app/globals.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "scheduler/check_times.h"
 
-#include "app/globals.h"
-#include "panels/main_panel.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
 #include "scheduler/entry_verdict.h"

@@ -1,10 +1,11 @@
 // The About box: its software date, its place over the main window and how it ends.
 #include "app/about_box.h"
 #include "app/build_id.h"
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/command_ids.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "tests/app/program_dir.h"
 #include "tests/support/row_name.h"
 
@@ -173,7 +174,7 @@ TEST(AboutBox, GivesTheFocusBackToTheWindowThatHadIt)
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(focused_in_box, IDOK);
-    EXPECT_EQ(focused_after, 103);
+    EXPECT_EQ(focused_after, kFirstProgramBox + 2);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The delete and help commands of the main window.
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/command_ids.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 
@@ -42,8 +43,8 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
        })
         .menu(IDM_DELETE1 + 2)
         .then([&] {
-            box_text = bed.text(103);
-            box_check = bed.checked(103);
+            box_text = bed.text(kFirstProgramBox + 2);
+            box_check = bed.checked(kFirstProgramBox + 2);
         })
         .close_main();
 
@@ -86,20 +87,23 @@ TEST(DeleteProgram, WithTheChangePanelOpenThePanelEditsTheDeletedEntry)
     std::string before_pm_am, after_title, after_program, after_time, after_label;
     UINT after_am = 0, after_pm = 1, after_days = 1, after_switches = 1;
     bed.menu(IDM_CHANGE1)
-        .scroll(322, SB_LINEUP)
+        .scroll(kHourArrows, SB_LINEUP)
         .then([&] {
-            before_pm_am = std::to_string(bed.checked(325)) + std::to_string(bed.checked(324));
+            before_pm_am
+                = std::to_string(bed.checked(kPmButton)) + std::to_string(bed.checked(kAmButton));
         })
         .menu(IDM_DELETE1 + 4)
         .then([&] {
-            after_title = bed.text(318);
-            after_program = bed.text(319);
-            after_time = bed.text(321);
-            after_label = bed.text(328);
-            after_am = bed.checked(324);
-            after_pm = bed.checked(325);
-            after_days = bed.checked(311) + bed.checked(313) + bed.checked(315);
-            after_switches = bed.checked(317) + bed.checked(320) + bed.checked(326);
+            after_title = bed.text(kTitleEdit);
+            after_program = bed.text(kProgramEdit);
+            after_time = bed.text(kTimeStatic);
+            after_label = bed.text(kProgramLabel);
+            after_am = bed.checked(kAmButton);
+            after_pm = bed.checked(kPmButton);
+            after_days = bed.checked(kFirstDayBox + 1) + bed.checked(kFirstDayBox + 3)
+                + bed.checked(kFirstDayBox + 5);
+            after_switches
+                = bed.checked(kSkipNextBox) + bed.checked(kRunOnceBox) + bed.checked(kAlarmOnlyBox);
         })
         .close_main();
 

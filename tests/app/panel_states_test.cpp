@@ -1,10 +1,11 @@
 // The main window's panels: which one is shown after each command, how many exist, which entry
 // is current and where the focus is.
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "platform/core/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/command_ids.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/support/row_name.h"
@@ -76,21 +77,24 @@ constexpr UINT change(int entry) { return static_cast<UINT>(IDM_CHANGE1 + entry)
 constexpr UINT remove(int entry) { return static_cast<UINT>(IDM_DELETE1 + entry); }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PanelState,
-    testing::Values(StateCase { "StartUp", [](headless::TestBed&) {}, Shown::List, 0, 101 },
+    testing::Values(
+        StateCase { "StartUp", [](headless::TestBed&) {}, Shown::List, 0, kFirstProgramBox },
         StateCase { "ChangeThree", [](headless::TestBed& bed) { bed.menu(change(2)); },
-            Shown::Change, 2, 318 },
+            Shown::Change, 2, kTitleEdit },
         StateCase { "DeleteFourWithTheList", [](headless::TestBed& bed) { bed.menu(remove(3)); },
-            Shown::List, 3, 101 },
+            Shown::List, 3, kFirstProgramBox },
         StateCase { "DeleteFiveWithTheChangePanel",
             [](headless::TestBed& bed) { bed.menu(change(0)).menu(remove(4)); }, Shown::Change, 4,
-            318 },
+            kTitleEdit },
         StateCase { "ASecondChange",
             [](headless::TestBed& bed) { bed.menu(change(0)).menu(change(1)); }, Shown::Change, 1,
-            318 },
+            kTitleEdit },
         StateCase { "OkBackToTheList",
-            [](headless::TestBed& bed) { bed.menu(change(2)).click(301); }, Shown::List, 2, 103 },
+            [](headless::TestBed& bed) { bed.menu(change(2)).click(kOkButton); }, Shown::List, 2,
+            kFirstProgramBox + 2 },
         StateCase { "CancelBackToTheList",
-            [](headless::TestBed& bed) { bed.menu(change(3)).click(302); }, Shown::List, 3, 104 },
+            [](headless::TestBed& bed) { bed.menu(change(3)).click(kCancelButton); }, Shown::List,
+            3, kFirstProgramBox + 3 },
         StateCase { "HelpAndAboutKeepTheChangePanel",
             [](headless::TestBed& bed) {
                 bed.menu(change(1))
@@ -99,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, PanelState,
                     .menu(IDM_ABOUT)
                     .key(VK_ESCAPE);
             },
-            Shown::Change, 1, 319 },
+            Shown::Change, 1, kProgramEdit },
         StateCase { "AnIdThatIsNoCommand", [](headless::TestBed& bed) { bed.menu(4242); },
-            Shown::List, 0, 101 }),
+            Shown::List, 0, kFirstProgramBox }),
     test_support::RowName());
 
 // What was typed and ticked in the first panel is dropped, in memory and in the file.
@@ -116,12 +120,12 @@ TEST(PanelStates, ASecondChangeDropsTheFirstPanelUnsaved)
     std::string shown_title;
     bed.menu(change(0))
         .then([&] { first = hDlgCHGDSP; })
-        .type(318, "Typed over")
-        .click(311)
+        .type(kTitleEdit, "Typed over")
+        .click(kFirstDayBox + 1)
         .menu(change(1))
         .then([&] {
             first_alive = IsWindow(first) != 0;
-            shown_title = bed.text(318);
+            shown_title = bed.text(kTitleEdit);
         })
         .close_main();
 
@@ -157,7 +161,7 @@ TEST(PanelStates, AFailedPanelLeavesNoPanelUntilTheNextCommand)
     EXPECT_EQ(after_failure.panels, 0);
     EXPECT_EQ(after_failure.current, 2);
     EXPECT_EQ(after_return.shown, Shown::List);
-    EXPECT_EQ(after_return.focused, 103);
+    EXPECT_EQ(after_return.focused, kFirstProgramBox + 2);
     EXPECT_TRUE(bed.message_boxes().empty());
 }
 

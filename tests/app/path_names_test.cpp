@@ -1,7 +1,7 @@
-#include "app/globals.h"
 #include "app/path_names.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/globals.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // schedule file and its help file there, so no two tests ever share a file.
 #pragma once
 
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/schedule_sections.h"
 #include "tests/app/win_main_run.h"

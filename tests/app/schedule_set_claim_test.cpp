@@ -1,10 +1,10 @@
 // One running copy per set: a copy claims its set beside the schedule file and a second copy on
 // that set stops at start-up.
 #include "app/exit_codes.h"
-#include "app/globals.h"
 #include "platform/core/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/globals.h"
 #include "tests/app/program_dir.h"
 #include "tests/platform/profile/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "app/exit_codes.h"
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/globals.h"
 #include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
 #include "tests/support/row_name.h"

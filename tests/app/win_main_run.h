@@ -3,9 +3,9 @@
 // that set's sections before and after the test, and the file's writes keep the other sets.
 #pragma once
 
-#include "app/globals.h"
 #include "app/path_names.h"
 #include "platform/win16.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/schedule_sections.h"
 

@@ -1,7 +1,8 @@
-#include "app/globals.h"
 #include "platform/core/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/app/win_main_run.h"
@@ -96,7 +97,7 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
     EXPECT_TRUE(window_visible);
     EXPECT_EQ(panel.left, client_origin.x);
     EXPECT_EQ(panel.top, client_origin.y);
-    EXPECT_EQ(focused, 101);
+    EXPECT_EQ(focused, kFirstProgramBox);
     EXPECT_EQ(nSchedule, 1);
 
     const std::string ini = program.schedule_file();

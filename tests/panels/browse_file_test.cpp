@@ -1,11 +1,11 @@
 // The change panel's Browse: what the Open dialog is asked, what the Program edit gets, and the
 // report of a dialog that fails.
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "panels/browse_file.h"
 #include "panels/change_panel.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/command_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/support/row_name.h"

@@ -1,10 +1,11 @@
 // The change panel on the running program: what it shows, the arrows, the dialog keys, Ok,
 // Cancel and Alarm only.
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "panels/change_panel.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/command_ids.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/program_dir.h"
 #include "tests/support/row_name.h"
@@ -192,7 +193,7 @@ TEST(ChangePanelCancel, DropsTheAlarmSwitchAndTheSteppedTime)
     EXPECT_EQ(label_on, "Sound:");
     EXPECT_EQ(alarm_at_once, 1);
     EXPECT_EQ(hour_at_once, 5);
-    EXPECT_EQ(focus_after, 104);
+    EXPECT_EQ(focus_after, kFirstProgramBox + 3);
     EXPECT_EQ(label_off_again, "Program:");
     EXPECT_EQ(TheSched[3].hour, 6);
     EXPECT_EQ(program.read(4, "Alarm"), "0");
@@ -211,8 +212,8 @@ TEST(ChangePanelOk, WritesEveryField)
         .then([&] {
             TheSched[1].day_last_ran = 1;
             TheSched[1].date_last_ran = 20808;
-            shown_days
-                = std::to_string(bed.checked(kFirstDayBox)) + std::to_string(bed.checked(311));
+            shown_days = std::to_string(bed.checked(kFirstDayBox))
+                + std::to_string(bed.checked(kFirstDayBox + 1));
         })
         .type(kTitleEdit, "Post")
         .type(kProgramEdit, "/usr/bin/Fetch Mail")

@@ -1,6 +1,7 @@
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/app/win_main_run.h"
 
@@ -27,12 +28,12 @@ TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
     reset_shell_globals();
     std::string after_first, after_second;
     UINT box_after_first = 0;
-    bed.click(103)
+    bed.click(kFirstProgramBox + 2)
         .then([&] {
             after_first = set.read(3, "Enabled");
-            box_after_first = bed.checked(103);
+            box_after_first = bed.checked(kFirstProgramBox + 2);
         })
-        .click(103)
+        .click(kFirstProgramBox + 2)
         .then([&] { after_second = set.read(3, "Enabled"); })
         .close_main();
 
@@ -70,14 +71,14 @@ TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
         .then([&] { SendMessage(hDlgMAINDSP, WM_CLOSE, 0, 0); })
         .then([&] {
             panel_still_open = hDlgMAINDSP == panel_before && IsWindow(hDlgMAINDSP);
-            box_after_keys = bed.checked(102);
+            box_after_keys = bed.checked(kFirstProgramBox + 1);
             file_after_keys = set.read(2, "Enabled");
         })
         .close_main();
 
     EXPECT_EQ(run_win_main(set.command_line()), 0);
 
-    EXPECT_EQ(focus_after_tab, 102);
+    EXPECT_EQ(focus_after_tab, kFirstProgramBox + 1);
     EXPECT_EQ(after_space, "1");
     EXPECT_TRUE(panel_still_open);
     EXPECT_EQ(box_after_keys, 1u);
@@ -103,8 +104,8 @@ TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
     bed.then([&] {
            focused = bed.focused_id();
            for (int i = 0; i < kEntryCount; ++i) {
-               texts[i] = bed.text(101 + i);
-               checks[i] = bed.checked(101 + i);
+               texts[i] = bed.text(kFirstProgramBox + i);
+               checks[i] = bed.checked(kFirstProgramBox + i);
            }
            GetWindowRect(hDlgMAINDSP, &panel);
            ClientToScreen(hWndMain, &client_origin);
@@ -113,7 +114,7 @@ TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
 
     EXPECT_EQ(run_win_main(set.command_line()), 0);
 
-    EXPECT_EQ(focused, 104);
+    EXPECT_EQ(focused, kFirstProgramBox + 3);
     EXPECT_EQ(texts[0], "Backup");
     EXPECT_EQ(texts[1], "Program 2");
     EXPECT_EQ(texts[4], "Tea");
@@ -133,10 +134,10 @@ TEST(ListPanel, AnOddEnabledValueIsShownCheckedAndTheFirstClickClearsIt)
     reset_shell_globals();
     UINT shown = 0;
     std::string after_first, after_second;
-    bed.then([&] { shown = bed.checked(104); })
-        .click(104)
+    bed.then([&] { shown = bed.checked(kFirstProgramBox + 3); })
+        .click(kFirstProgramBox + 3)
         .then([&] { after_first = set.read(4, "Enabled"); })
-        .click(104)
+        .click(kFirstProgramBox + 3)
         .then([&] { after_second = set.read(4, "Enabled"); })
         .close_main();
 

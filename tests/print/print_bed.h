@@ -4,12 +4,12 @@
 // hold the focus and a 30-second timer whose ticks it counts.
 #pragma once
 
-#include "app/command_ids.h"
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "print/print_schedule.h"
 #include "print/printer_selection.h"
+#include "program/command_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/platform/profile/temp_dir.h"
 

@@ -1,6 +1,7 @@
 #include "platform/core/resource_registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "program/control_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,11 @@ TEST(DialogTemplates, ChangePanelControlsComeInTabOrder)
     const DialogTemplate& change = dialog("CHANGEDLG");
     EXPECT_EQ(change.items.size(), 23u);
     EXPECT_EQ(addressed_ids(change),
-        (std::vector<int> { 318, 328, 319, 311, 312, 313, 314, 315, 316, 310, 321, 322, 323, 317,
-            326, 320, 324, 325, 301, 302, 329 }));
+        (std::vector<int> { kTitleEdit, kProgramLabel, kProgramEdit, kFirstDayBox + 1,
+            kFirstDayBox + 2, kFirstDayBox + 3, kFirstDayBox + 4, kFirstDayBox + 5,
+            kFirstDayBox + 6, kFirstDayBox, kTimeStatic, kHourArrows, kMinuteArrows, kSkipNextBox,
+            kAlarmOnlyBox, kRunOnceBox, kAmButton, kPmButton, kOkButton, kCancelButton,
+            kBrowseButton }));
 }
 
 LRESULT parent_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,7 +2,7 @@
 // entries; puts the globals back afterwards.
 #pragma once
 
-#include "app/globals.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/platform/profile/temp_dir.h"
 

@@ -1,5 +1,5 @@
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/scheduler/schedule_scenario.h"
 #include "tests/support/row_name.h"

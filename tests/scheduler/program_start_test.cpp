@@ -1,5 +1,5 @@
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
+#include "program/globals.h"
 #include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
 #include "tests/support/row_name.h"

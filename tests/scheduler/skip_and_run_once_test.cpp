@@ -1,5 +1,6 @@
-#include "app/globals.h"
 #include "platform/headless/test_bed.h"
+#include "program/control_ids.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 #include "tests/scheduler/schedule_scenario.h"
 
@@ -137,11 +138,13 @@ TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
     UINT ticked_before = 0, ticked_in_box = 1;
     int open_in_box = 0;
     std::string file_in_box;
-    bed.then([&] { ticked_before = bed.checked(103); }).wait_until("2026-12-21 09:00:21").then([&] {
-        open_in_box = bed.open_message_boxes();
-        ticked_in_box = bed.checked(103);
-        file_in_box = set.read(3, "Enabled");
-    });
+    bed.then([&] { ticked_before = bed.checked(kFirstProgramBox + 2); })
+        .wait_until("2026-12-21 09:00:21")
+        .then([&] {
+            open_in_box = bed.open_message_boxes();
+            ticked_in_box = bed.checked(kFirstProgramBox + 2);
+            file_in_box = set.read(3, "Enabled");
+        });
     answer_open_box(bed).close_main();
 
     EXPECT_EQ(run_win_main(set.command_line()), 0);

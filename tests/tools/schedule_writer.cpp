@@ -1,7 +1,7 @@
 // A running copy of Korvalen reduced to its saves: saves schedule set SET of the file PATH PASSES
 // times, every pass with new values, then checks that the file holds its last pass.
 // Usage: schedule_writer PATH SET PASSES. Exit code 0 when the file holds the last pass.
-#include "app/globals.h"
+#include "program/globals.h"
 #include "schedule/schedule.h"
 
 #include <cstdio>
