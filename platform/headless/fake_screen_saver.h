@@ -1,7 +1,7 @@
 // The test bed's screen saver: a test switches it on; ending it is recorded.
 #pragma once
 
-#include "platform/core/screen_saver_service.h"
+#include "platform/core/services/screen_saver_service.h"
 
 namespace headless {
 

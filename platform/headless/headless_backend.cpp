@@ -1,7 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/api/window.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
 
 namespace headless {
 

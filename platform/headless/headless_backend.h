@@ -2,7 +2,7 @@
 // waits, and a script in place of the user.
 #pragma once
 
-#include "platform/core/backend.h"
+#include "platform/core/backend/backend.h"
 #include "platform/headless/fake_screen_saver.h"
 #include "platform/headless/recorded_help.h"
 #include "platform/headless/recorded_printing.h"

@@ -1,7 +1,7 @@
 #include "platform/headless/leftovers.h"
 
-#include "platform/core/layer_state.h"
-#include "platform/core/registry.h"
+#include "platform/core/windows/layer_state.h"
+#include "platform/core/windows/registry.h"
 #include "platform/system/child_reaper.h"
 
 #include <algorithm>

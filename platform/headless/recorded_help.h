@@ -2,7 +2,7 @@
 // viewer would be open.
 #pragma once
 
-#include "platform/core/help_service.h"
+#include "platform/core/help/help_service.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // next job, and sending a page can take virtual time, during which the script goes on.
 #pragma once
 
-#include "platform/core/print_service.h"
+#include "platform/core/printing/print_service.h"
 
 #include <cstdint>
 #include <memory>

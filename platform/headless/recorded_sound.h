@@ -2,7 +2,7 @@
 // playing until it is stopped, replaced, waited for (a synchronous sound) or finished by the test.
 #pragma once
 
-#include "platform/core/sound_service.h"
+#include "platform/core/services/sound_service.h"
 
 #include <set>
 #include <string>

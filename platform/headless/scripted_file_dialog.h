@@ -2,7 +2,7 @@
 // that the script gives in the user's place.
 #pragma once
 
-#include "platform/core/file_dialog_service.h"
+#include "platform/core/common_dialogs/file_dialog_service.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "platform/api/dialog.h"
 #include "platform/api/window.h"
-#include "platform/core/backend.h"
-#include "platform/core/native_input.h"
-#include "platform/core/registry.h"
-#include "platform/core/resource_registry.h"
+#include "platform/core/backend/backend.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
+#include "platform/core/windows/resource_registry.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/leftovers.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/api/resources.h"
 #include "platform/api/types.h"
-#include "platform/core/backend.h"
-#include "platform/core/window.h"
+#include "platform/core/backend/backend.h"
+#include "platform/core/windows/window.h"
 #include "platform/headless/fake_screen_saver.h"
 #include "platform/headless/recorded_help.h"
 #include "platform/headless/recorded_printing.h"

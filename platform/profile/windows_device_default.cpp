@@ -1,7 +1,7 @@
 #include "platform/profile/windows_device_default.h"
 
-#include "platform/core/device_value.h"
-#include "platform/core/print_service.h"
+#include "platform/core/printing/device_value.h"
+#include "platform/core/printing/print_service.h"
 #include "platform/profile/ini_text.h"
 
 #include <string_view>

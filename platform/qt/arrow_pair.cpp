@@ -1,7 +1,7 @@
 #include "platform/qt/arrow_pair.h"
 
 #include "platform/api/messages.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
 
 #include <QToolButton>
 

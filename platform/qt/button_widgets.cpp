@@ -1,7 +1,7 @@
 #include "platform/qt/button_widgets.h"
 
 #include "platform/api/styles.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/qt/layer_text.h"
 
 #include <QCheckBox>

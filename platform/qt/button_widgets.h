@@ -2,7 +2,7 @@
 // keeps the check state; a widget shows it and never toggles itself.
 #pragma once
 
-#include "platform/core/window.h"
+#include "platform/core/windows/window.h"
 
 class QWidget;
 

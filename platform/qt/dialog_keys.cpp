@@ -1,8 +1,8 @@
 #include "platform/qt/dialog_keys.h"
 
 #include "platform/api/messages.h"
-#include "platform/core/native_input.h"
-#include "platform/core/registry.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
 #include "platform/qt/menu_bar.h"
 
 #include <QKeyEvent>

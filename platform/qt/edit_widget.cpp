@@ -1,7 +1,7 @@
 #include "platform/qt/edit_widget.h"
 
 #include "platform/api/styles.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/qt/edit_byte_limit.h"
 #include "platform/qt/layer_text.h"
 

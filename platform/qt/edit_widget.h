@@ -3,7 +3,7 @@
 // (EM_LIMITTEXT) it takes no more bytes of whole characters than the limit.
 #pragma once
 
-#include "platform/core/window.h"
+#include "platform/core/windows/window.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 
 #include "platform/qt/open_dialogs.h"
 
-#include "platform/core/file_dialog_service.h"
+#include "platform/core/common_dialogs/file_dialog_service.h"
 
 #include <QFileDialog>
 

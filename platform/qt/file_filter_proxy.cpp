@@ -1,6 +1,6 @@
 #include "platform/qt/file_filter_proxy.h"
 
-#include "platform/core/program_file.h"
+#include "platform/core/common_dialogs/program_file.h"
 
 #include <QFileSystemModel>
 

@@ -2,7 +2,7 @@
 // case, and for a program filter every program file too. Folders always show.
 #pragma once
 
-#include "platform/core/file_filters.h"
+#include "platform/core/common_dialogs/file_filters.h"
 
 #include <QSortFilterProxyModel>
 

@@ -2,7 +2,7 @@
 // so the text and the keyword search always agree, and the viewer's own page on using help.
 #pragma once
 
-#include "platform/core/help_document.h"
+#include "platform/core/help/help_document.h"
 
 #include <QTextBrowser>
 

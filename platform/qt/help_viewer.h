@@ -2,7 +2,7 @@
 // program is done with help.
 #pragma once
 
-#include "platform/core/help_service.h"
+#include "platform/core/help/help_service.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Search, Back, Forward, Help on Help) and a keyword search list beside the text.
 #pragma once
 
-#include "platform/core/help_service.h"
+#include "platform/core/help/help_service.h"
 
 #include <QMainWindow>
 

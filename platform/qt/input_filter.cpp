@@ -1,7 +1,7 @@
 #include "platform/qt/input_filter.h"
 
-#include "platform/core/native_input.h"
-#include "platform/core/registry.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/widget_tag.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/layer_text.h"
 
-#include "platform/core/utf8_text.h"
+#include "platform/core/kernel/utf8_text.h"
 
 namespace qt {
 

@@ -1,7 +1,7 @@
 #include "platform/qt/layer_widgets.h"
 
 #include "platform/api/styles.h"
-#include "platform/core/resource_registry.h"
+#include "platform/core/windows/resource_registry.h"
 #include "platform/qt/arrow_pair.h"
 #include "platform/qt/button_widgets.h"
 #include "platform/qt/dialog_font.h"

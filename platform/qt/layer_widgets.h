@@ -1,7 +1,7 @@
 // Makes the native widget for a layer window and keeps it showing the window's record.
 #pragma once
 
-#include "platform/core/window.h"
+#include "platform/core/windows/window.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "platform/qt/layer_windows.h"
 
-#include "platform/core/native_input.h"
-#include "platform/core/registry.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
 #include "platform/qt/top_level_geometry.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // The desktop program: checks for a display, starts Qt, installs the Qt back end and the
 // program's resources, and runs WinMain with the arguments joined into one command line.
-#include "platform/core/backend.h"
-#include "platform/core/resource_registry.h"
+#include "platform/core/backend/backend.h"
+#include "platform/core/windows/resource_registry.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/win16.h"

@@ -1,8 +1,8 @@
 #include "platform/qt/menu_bar.h"
 
 #include "platform/api/window.h"
-#include "platform/core/menu.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/menu.h"
 #include "platform/qt/layer_text.h"
 
 #include <QKeySequence>

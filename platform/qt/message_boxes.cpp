@@ -1,7 +1,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include "platform/api/message_box.h"
-#include "platform/core/native_input.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/qt/layer_text.h"
 #include "platform/qt/owner_window.h"
 

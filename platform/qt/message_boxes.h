@@ -2,7 +2,7 @@
 // and marked urgent so that an alarm is seen; the answer goes back to the layer.
 #pragma once
 
-#include "platform/core/backend.h"
+#include "platform/core/backend/backend.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // report to the core, which ends the dialog's loop and takes the dialog down.
 #pragma once
 
-#include "platform/core/print_service.h"
+#include "platform/core/printing/print_service.h"
 
 #include <QDialog>
 

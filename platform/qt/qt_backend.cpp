@@ -1,6 +1,6 @@
 #include "platform/qt/qt_backend.h"
 
-#include "platform/core/registry.h"
+#include "platform/core/windows/registry.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/layer_style.h"
 #include "platform/qt/layer_widgets.h"

@@ -2,7 +2,7 @@
 // message boxes, the dialog font, and the desktop's sound and screen saver services.
 #pragma once
 
-#include "platform/core/backend.h"
+#include "platform/core/backend/backend.h"
 #include "platform/qt/event_wait.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/help_viewer.h"

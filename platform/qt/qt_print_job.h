@@ -4,7 +4,7 @@
 // file through a temporary file beside it, replaced in one step.
 #pragma once
 
-#include "platform/core/print_service.h"
+#include "platform/core/printing/print_service.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

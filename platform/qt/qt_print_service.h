@@ -6,7 +6,7 @@
 
 #include "platform/qt/open_dialogs.h"
 
-#include "platform/core/print_service.h"
+#include "platform/core/printing/print_service.h"
 #include "platform/qt/print_setup_dialog.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // session bus, and the X server's own screen saver.
 #pragma once
 
-#include "platform/core/screen_saver_service.h"
+#include "platform/core/services/screen_saver_service.h"
 
 namespace qt {
 

@@ -3,7 +3,7 @@
 // dialog manager handles it; Qt gets no shortcut) and "&&" shows one '&'.
 #pragma once
 
-#include "platform/core/window.h"
+#include "platform/core/windows/window.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "platform/qt/top_level_geometry.h"
 
-#include "platform/core/native_input.h"
-#include "platform/core/registry.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // The desktop's sound service on libcanberra: wave files and the sound theme's event sounds.
 #pragma once
 
-#include "platform/core/sound_service.h"
+#include "platform/core/services/sound_service.h"
 
 namespace sys {
 

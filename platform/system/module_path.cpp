@@ -2,7 +2,7 @@
 // path from the kernel, unless a test bed places the program elsewhere).
 #include "platform/api/module.h"
 
-#include "platform/core/backend.h"
+#include "platform/core/backend/backend.h"
 #include "platform/system/executable_path.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 // The main window's panels: which one is shown after each command, how many exist, which entry
 // is current and where the focus is.
-#include "platform/core/registry.h"
+#include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/command_ids.h"

@@ -1,7 +1,7 @@
 // One running copy per set: a copy claims its set beside the schedule file and a second copy on
 // that set stops at start-up.
 #include "app/exit_codes.h"
-#include "platform/core/registry.h"
+#include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/globals.h"

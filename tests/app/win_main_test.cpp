@@ -1,4 +1,4 @@
-#include "platform/core/registry.h"
+#include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/control_ids.h"

@@ -1,6 +1,6 @@
 // The user help file as the help engine reads it: every topic can be found and every link
 // leads somewhere.
-#include "platform/core/help_document.h"
+#include "platform/core/help/help_document.h"
 
 #include <gtest/gtest.h>
 

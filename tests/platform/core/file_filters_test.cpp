@@ -1,5 +1,5 @@
-#include "platform/core/file_filters.h"
-#include "platform/core/program_file.h"
+#include "platform/core/common_dialogs/file_filters.h"
+#include "platform/core/common_dialogs/program_file.h"
 #include "tests/platform/profile/temp_dir.h"
 
 #include <gtest/gtest.h>

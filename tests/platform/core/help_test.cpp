@@ -1,4 +1,4 @@
-#include "platform/core/help_document.h"
+#include "platform/core/help/help_document.h"
 #include "tests/platform/core/layer_fixture.h"
 #include "tests/platform/profile/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // A layer reset, as between two test beds, leaves nothing of the layer's state behind.
-#include "platform/core/layer_state.h"
-#include "platform/core/registry.h"
+#include "platform/core/windows/layer_state.h"
+#include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "tests/platform/core/layer_fixture.h"

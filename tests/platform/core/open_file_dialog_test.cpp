@@ -1,4 +1,4 @@
-#include "platform/core/open_file_name.h"
+#include "platform/core/common_dialogs/open_file_name.h"
 #include "tests/platform/core/layer_fixture.h"
 #include "tests/platform/profile/temp_dir.h"
 

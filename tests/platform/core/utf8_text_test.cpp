@@ -1,4 +1,4 @@
-#include "platform/core/utf8_text.h"
+#include "platform/core/kernel/utf8_text.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>

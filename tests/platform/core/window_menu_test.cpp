@@ -1,4 +1,4 @@
-#include "platform/core/menu.h"
+#include "platform/core/windows/menu.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 

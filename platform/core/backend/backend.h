@@ -1,0 +1,83 @@
+// The interface a back end (Qt desktop or headless test bed) implements for the core. It speaks
+// in the layer's terms only: window handles, records, milliseconds.
+#pragma once
+
+#include "platform/api/types.h"
+#include "platform/core/windows/window.h"
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+struct MessageBoxRequest {
+    int id = 0; // the core's number for this box; answer with message_box_answered(id, result)
+    HWND owner = 0;
+    std::string text;
+    std::string caption;
+    UINT style = 0;
+};
+
+struct FrameInsets {
+    int left = 0, top = 0, right = 0, bottom = 0; // from the window's edge to its client area
+};
+
+enum class CursorShape { Arrow, Wait };
+
+class SoundService;
+class ScreenSaverService;
+class HelpService;
+class FileDialogService;
+class PrintService;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Clocks: a monotonic one for timers and the wall clock in seconds since the epoch.
+    virtual std::int64_t monotonic_ms() = 0;
+    virtual std::int64_t wall_clock_s() = 0;
+
+    // Waits for native input until deadline_ms on the monotonic clock (-1: no deadline). Input
+    // is turned into messages with the calls of native_input.h; no program code runs here.
+    virtual void wait_for_input(std::int64_t deadline_ms) = 0;
+
+    // Dialog font metrics: average character width and height in pixels.
+    virtual int base_unit_x() = 0;
+    virtual int base_unit_y() = 0;
+    // Base units of the system font, which GetDialogBaseUnits reports and the program sizes its
+    // main window with; dialog templates use the dialog font's units above.
+    virtual int system_base_unit_x() { return base_unit_x(); }
+    virtual int system_base_unit_y() { return base_unit_y(); }
+    // Frame, caption and menu bar around the client area of a top-level window or popup.
+    virtual FrameInsets frame_insets(const Window& window) = 0;
+
+    virtual void window_created(const Window& window) = 0;
+    virtual void window_destroyed(const Window& window) = 0;
+    virtual void window_changed(const Window& window, Change change) = 0;
+    virtual void focus_changed(HWND from, HWND to) = 0;
+
+    // Shows a box without blocking; the core runs the modal loop.
+    virtual void show_message_box(const MessageBoxRequest& box) = 0;
+    // The box's loop has ended without an answer (the program is quitting): take it down.
+    virtual void close_message_box(int id) = 0;
+
+    virtual void set_cursor(CursorShape shape) = 0;
+
+    // The path of the running program, which GetModuleFileName reports.
+    virtual std::string executable_path();
+
+    // Optional services; a back end without one returns null.
+    virtual SoundService* sound() { return nullptr; }
+    virtual ScreenSaverService* screen_saver() { return nullptr; }
+    virtual HelpService* help() { return nullptr; }
+    virtual FileDialogService* file_dialogs() { return nullptr; }
+    virtual PrintService* printing() { return nullptr; }
+};
+
+// Installs the back end for the life of the process (or of a test); null uninstalls it.
+void install_backend(Backend* backend);
+Backend& backend();
+bool has_backend();
+
+} // namespace core

@@ -1,0 +1,106 @@
+#include "platform/core/backend/native_input.h"
+
+#include "platform/api/window.h"
+#include "platform/core/backend/backend.h"
+#include "platform/core/kernel/utf8_text.h"
+#include "platform/core/windows/layer_state.h"
+#include "platform/core/windows/message_queue.h"
+#include "platform/core/windows/private_messages.h"
+#include "platform/core/windows/registry.h"
+
+namespace core {
+
+namespace {
+    // Keys go to the focused window, or to the newest shown top-level window when nothing has
+    // it (never to a hidden one, such as the window that stands for the screen saver).
+    HWND key_target()
+    {
+        if (layer().focus)
+            return layer().focus;
+        std::vector<HWND> tops = top_level_windows();
+        for (auto top = tops.rbegin(); top != tops.rend(); ++top) {
+            if (window_record(*top)->visible)
+                return *top;
+        }
+        return 0;
+    }
+} // namespace
+
+void post_click(HWND control)
+{
+    if (!window_record(control))
+        return;
+    PostMessage(control, WM_LBUTTONDOWN, 0, 0);
+    PostMessage(control, WM_LBUTTONUP, 0, 0);
+}
+
+void post_key(WPARAM virtualKey, KeyModifiers modifiers)
+{
+    HWND target = key_target();
+    if (!target)
+        return;
+    UINT message = modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    post_with_modifiers(
+        target, message, virtualKey, modifiers.alt ? KF_ALTDOWN_LPARAM : 0, modifiers);
+}
+
+void post_char(char character, KeyModifiers modifiers)
+{
+    HWND target = key_target();
+    if (!target)
+        return;
+    UINT message = modifiers.alt ? WM_SYSCHAR : WM_CHAR;
+    post_with_modifiers(target, message, static_cast<unsigned char>(character),
+        modifiers.alt ? KF_ALTDOWN_LPARAM : 0, modifiers);
+}
+
+void post_menu_command(HWND window, UINT id) { PostMessage(window, WM_COMMAND, id, 0); }
+
+void post_close(HWND window) { PostMessage(window, WM_CLOSE, 0, 0); }
+
+void post_focus(HWND window) { PostMessage(window, LM_TAKE_FOCUS, 0, 0); }
+
+void post_scroll(HWND scrollBar, WPARAM code) { PostMessage(scrollBar, LM_SCROLL_ARROW, code, 0); }
+
+// The native editor keeps to the limit itself where it can; what still goes past it is cut at a
+// whole character, and the editor is told to show what is kept.
+void native_text_changed(HWND edit, const std::string& text)
+{
+    Window* record = window_record(edit);
+    if (!record)
+        return;
+    record->text = text;
+    if (record->textLimitBytes > 0 && text.size() > record->textLimitBytes) {
+        record->text.resize(utf8::whole_character_prefix(text, record->textLimitBytes));
+        backend().window_changed(*record, Change::Text);
+    }
+    if (Window* parent = window_record(record->parent))
+        PostMessage(
+            parent->handle, WM_COMMAND, static_cast<WPARAM>(record->id), MAKELONG(edit, EN_CHANGE));
+}
+
+void native_geometry_changed(HWND window, const RECT& rect)
+{
+    Window* record = window_record(window);
+    if (!record)
+        return;
+    RECT old = record->rect;
+    record->rect = rect;
+    if (old.left != rect.left || old.top != rect.top)
+        PostMessage(window, WM_MOVE, 0,
+            MAKELONG(static_cast<WORD>(rect.left), static_cast<WORD>(rect.top)));
+    if (old.right - old.left != rect.right - rect.left
+        || old.bottom - old.top != rect.bottom - rect.top)
+        PostMessage(window, WM_SIZE, 0,
+            MAKELONG(static_cast<WORD>(rect.right - rect.left),
+                static_cast<WORD>(rect.bottom - rect.top)));
+}
+
+// The empty message wakes the box's loop, which then sees the answer.
+void message_box_answered(int id, int result)
+{
+    layer().boxAnswers[id] = result;
+    PostMessage(0, WM_NULL, 0, 0);
+}
+
+} // namespace core

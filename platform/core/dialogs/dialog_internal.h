@@ -1,0 +1,23 @@
+// Pieces of the dialog manager shared by its files.
+#pragma once
+
+#include "platform/core/windows/layer_state.h"
+
+namespace core {
+
+// Moves the focus to a control reached by the keyboard; an edit gets all its text selected.
+void focus_by_keyboard(HWND control);
+// Performs a control's click as the mouse or the space bar would.
+void click_button(HWND button);
+// The dialog's button with BS_DEFPUSHBUTTON, or 0.
+HWND default_push_button(HWND dialog);
+// The control's mnemonic letter (upper case) from its '&' marker, or 0.
+char mnemonic_of(const std::string& text);
+// A group runs from a WS_GROUP control to the next one. Of the dialog's controls, the index of
+// the first one of the group that the control at `index` belongs to, and one past its last one.
+std::size_t group_start(const std::vector<HWND>& controls, std::size_t index);
+std::size_t group_end(const std::vector<HWND>& controls, std::size_t index);
+bool is_push_button(const Window& record);
+bool is_auto_radio(const Window& record);
+
+} // namespace core

@@ -1,0 +1,34 @@
+// Message boxes: the back end shows the box without blocking and the layer runs the modal loop,
+// so the program's timers keep running while it is open.
+#include "platform/api/message_box.h"
+
+#include "platform/core/backend/backend.h"
+#include "platform/core/windows/layer_state.h"
+#include "platform/core/windows/message_queue.h"
+#include "platform/core/windows/modal_owner.h"
+
+using namespace core;
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+{
+    auto& state = layer();
+    MessageBoxRequest box;
+    box.id = ++state.lastBoxId;
+    box.owner = window_record(owner) ? owner : 0;
+    box.text = text ? text : "";
+    box.caption = caption ? caption : "Error";
+    box.style = style;
+
+    ModalOwner modal(box.owner);
+    backend().show_message_box(box);
+
+    bool answered = run_modal_loop(0, [&] { return state.boxAnswers.count(box.id) != 0; });
+    int result = 0;
+    if (answered) {
+        result = state.boxAnswers[box.id];
+        state.boxAnswers.erase(box.id);
+    } else {
+        backend().close_message_box(box.id);
+    }
+    return result;
+}

@@ -1,9 +1,0 @@
-#include "platform/core/print_service.h"
-
-#include "platform/core/backend.h"
-
-namespace core {
-
-PrintService* print_service() { return has_backend() ? backend().printing() : nullptr; }
-
-} // namespace core
