@@ -70,10 +70,12 @@ int IniFileLock::open_lock_file(const std::string& lock_path, const struct stat*
 {
     const mode_t mode = lock_mode(ini_status);
     // Non-blocking, so that a FIFO in the lock's place cannot hang the open.
-    m_fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-        mode);
-    if (m_fd < 0)
-        return errno == ELOOP ? ENOLCK : errno;
+    m_fd = ::open(lock_path.c_str(),
+        O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
+    if (m_fd < 0) {
+        // A link, a folder or a socket in the lock's place.
+        return (errno == ELOOP || errno == EISDIR || errno == ENXIO) ? ENOLCK : errno;
+    }
     struct stat status { };
     if (::fstat(m_fd, &status) != 0)
         return errno;
@@ -97,7 +99,8 @@ int IniFileLock::wait_for_lock()
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return EWOULDBLOCK;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(poll, deadline - now));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(poll, deadline - now));
         poll = std::min(poll * 2, kLongestPoll);
     }
 }

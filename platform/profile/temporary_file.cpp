@@ -95,8 +95,7 @@ TemporaryFile create_temporary_file(const std::string& ini_path, mode_t mode)
 void remove_abandoned_temporary_files(const std::string& ini_path)
 {
     const std::string ini_name = file_name_of(ini_path);
-    int directory_fd
-        = ::open(directory_of(ini_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int directory_fd = ::open(directory_of(ini_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory_fd < 0)
         return;
     DIR* directory = ::fdopendir(directory_fd);

@@ -62,7 +62,7 @@ const ReadCase kReadCases[] = {
     { "SizeOneGivesEmpty", "[S]\r\nk=abcdef\r\n", "S", "k", "d", "", 1 },
     { "DefaultCutToo", std::nullopt, "S", "k", "abcdef", "abc", 4 },
     { "CutDropsSplitTwoByteLetter", "[S]\r\nk=a\xC3\xA9\r\n", "S", "k", "d", "a", 3 },
-    { "CutKeepsTwoByteLetterThatFits", "[S]\r\nk=a\xC3\xA9" "b\r\n", "S", "k", "d", "a\xC3\xA9", 4 },
+    { "CutKeepsTwoByteLetterThatFits", "[S]\r\nk=a\xC3\xA9!\r\n", "S", "k", "d", "a\xC3\xA9", 4 },
     { "CutDropsSplitThreeByteSign", "[S]\r\nk=ab\xE2\x82\xAC\r\n", "S", "k", "d", "ab", 5 },
     { "CutDropsSplitFourByteSymbol", "[S]\r\nk=a\xF0\x9F\x98\x80\r\n", "S", "k", "d", "a", 5 },
     { "CutKeepsFourByteSymbolThatFits", "[S]\r\nk=a\xF0\x9F\x98\x80\r\n", "S", "k", "d",
