@@ -81,13 +81,13 @@ void expect_clean_file(const std::string& bytes)
 
 TEST(TemporaryFiles, SavesKilledHalfwayLeaveNothingAfterTheNextSave)
 {
-    constexpr int kKills = 25;
+    constexpr int kKills = 40;
     TempDir dir;
     std::string path = dir.file("KORVALEN.INI");
     const unsigned seed = std::random_device {}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay_ms(5, 60);
+    std::uniform_int_distribution<int> delay_ms(10, 60);
 
     int left_behind = 0;
     for (int kill = 0; kill < kKills; ++kill) {
