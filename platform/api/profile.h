@@ -1,8 +1,11 @@
 // Profile functions: INI files. The private ones take a file path; the others work on the
 // layer's own WIN.INI in the user's configuration directory. A null section or key reads as a
-// missing one. A write whose section, key or value would not read back as written (a line
-// break, a ']' in the section, an '=' in the key, a key starting with '[' or ';') is refused
-// with FALSE and leaves the file as it was.
+// missing one. A read into a buffer is cut between two UTF-8 characters (text that is not UTF-8
+// by bytes). A value that the reader would change (blanks at either end, or the same quote at
+// both) is written in one more pair of double quotes, so every value reads back as written. A
+// write whose section, key or value cannot be kept on one line as written (a line break, a ']'
+// in the section, an '=' in the key, a key starting with '[' or ';') is refused with FALSE and
+// leaves the file as it was.
 #pragma once
 
 #include "platform/api/types.h"
@@ -30,7 +33,9 @@ public:
 
     // Applies the collected writes now and ends the batch; later writes go straight to their
     // files. False when a file could not be written: failed_file() names it and error_number()
-    // gives the reason as an errno value. Calling it again returns the same result.
+    // gives the reason as an errno value, EWOULDBLOCK when another process held the file's lock
+    // for longer than a write waits (about two seconds), ENOLCK when the lock file was not safe
+    // to use. Calling it again returns the same result.
     bool commit();
     const std::string& failed_file() const { return m_failed_file; }
     int error_number() const { return m_error_number; }

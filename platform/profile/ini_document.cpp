@@ -1,18 +1,13 @@
 #include "platform/profile/ini_document.h"
 
 #include "platform/profile/ini_text.h"
+#include "platform/profile/ini_value.h"
 
 namespace profile {
 
 namespace {
 
-    std::string_view without_outer_quotes(std::string_view value)
-    {
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-            && value.back() == value.front())
-            return value.substr(1, value.size() - 2);
-        return value;
-    }
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
     bool breaks_line(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
@@ -32,7 +27,8 @@ bool reads_back_as_written(const IniEdit& edit)
 }
 
 IniDocument::IniDocument(std::string_view bytes)
-    : m_lines(split_ini_lines(bytes))
+    : m_byte_order_mark(bytes.starts_with(kByteOrderMark))
+    , m_lines(split_ini_lines(bytes.substr(m_byte_order_mark ? kByteOrderMark.size() : 0)))
 {
     build_index();
 }
@@ -46,7 +42,7 @@ std::optional<std::string_view> IniDocument::value(
     std::optional<std::size_t> line = find_key(*found, key);
     if (!line)
         return std::nullopt;
-    return without_outer_quotes(trim_blanks(m_lines[*line].raw_value()));
+    return value_as_read(m_lines[*line].raw_value());
 }
 
 bool IniDocument::apply(const IniEdit& edit)
@@ -60,7 +56,7 @@ bool IniDocument::apply(const IniEdit& edit)
 
 std::string IniDocument::serialize() const
 {
-    std::string bytes;
+    std::string bytes(m_byte_order_mark ? kByteOrderMark : std::string_view());
     for (const IniLine& line : m_lines) {
         bytes += line.text();
         bytes += line.end();
@@ -87,7 +83,8 @@ std::optional<std::size_t> IniDocument::find_key(const Section& section, std::st
 
 bool IniDocument::set_value(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string key_line = std::string(key) + '=' + std::string(value);
+    const std::string stored = value_as_stored(value);
+    std::string key_line = std::string(key) + '=' + stored;
     const Section* found = find_section(section);
     if (!found) {
         insert_line(m_lines.size(), '[' + std::string(section) + ']');
@@ -96,9 +93,9 @@ bool IniDocument::set_value(std::string_view section, std::string_view key, std:
         return true;
     }
     if (std::optional<std::size_t> line = find_key(*found, key)) {
-        if (m_lines[*line].raw_value() == value)
+        if (m_lines[*line].raw_value() == stored)
             return false;
-        m_lines[*line].replace_value(value);
+        m_lines[*line].replace_value(stored);
         return true;
     }
     std::size_t after = found->header;

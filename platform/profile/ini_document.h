@@ -1,6 +1,7 @@
 // A parsed INI file: its lines in order, with an index of the first occurrence of each section.
 // Reads follow the profile rules (first section and key of a name win, names without regard to
-// case); edits change as few lines as they can and leave every other byte as it was.
+// case); edits change as few lines as they can and leave every other byte as it was. A UTF-8 byte
+// order mark at the very start belongs to no line and is written back as it was.
 #pragma once
 
 #include "platform/profile/ini_line.h"
@@ -24,7 +25,7 @@ struct IniEdit {
 
 // False for an edit that would not read back as written: a line break splits the line, a ']'
 // ends a section name early, an '=' splits a key, and a key starting with '[' or ';' reads as a
-// header or a comment.
+// header or a comment. Any other value reads back, quoted where it needs to be (ini_value.h).
 bool reads_back_as_written(const IniEdit& edit);
 
 class IniDocument {
@@ -32,9 +33,9 @@ public:
     IniDocument() = default;
     explicit IniDocument(std::string_view bytes);
 
-    // The value as read: blanks around it removed, then one outer pair of matching quotes.
+    // The value as read (value_as_read).
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
-    // False when the edit left the document as it was.
+    // False when the edit left the document as it was. Values are stored by value_as_stored.
     bool apply(const IniEdit& edit);
     // The file's new bytes; a last line without a line end gets CRLF.
     std::string serialize() const;
@@ -53,6 +54,7 @@ private:
     void insert_line(std::size_t position, std::string text);
     void build_index();
 
+    bool m_byte_order_mark = false;
     std::vector<IniLine> m_lines;
     std::vector<Section> m_sections;
     std::unordered_map<std::string, std::size_t> m_section_by_name; // folded name -> m_sections

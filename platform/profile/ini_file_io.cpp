@@ -1,6 +1,8 @@
 #include "platform/profile/ini_file_io.h"
 
-#include <atomic>
+#include "platform/profile/path_parts.h"
+#include "platform/profile/temporary_file.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <tuple>
@@ -44,27 +46,6 @@ namespace {
         return 0;
     }
 
-    std::string directory_of(const std::string& path)
-    {
-        std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos)
-            return ".";
-        return slash == 0 ? "/" : path.substr(0, slash);
-    }
-
-    // A name beside the target that no other writer in this or another process uses.
-    int create_temporary(const std::string& path, std::string& temporary_path)
-    {
-        static std::atomic<unsigned> counter { 0 };
-        for (;;) {
-            temporary_path = path + ".tmp." + std::to_string(::getpid()) + '.'
-                + std::to_string(counter.fetch_add(1));
-            int fd = ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
-        }
-    }
-
     int keep_owner_and_mode(int fd, const struct stat& previous)
     {
         if (previous.st_uid != ::geteuid() || previous.st_gid != ::getegid()) {
@@ -73,7 +54,6 @@ namespace {
             if (::fchown(fd, previous.st_uid, previous.st_gid) != 0)
                 std::ignore = ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
         }
-        // Set before any byte is written, so a private file's content is never readable by others.
         return ::fchmod(fd, previous.st_mode & 07777) == 0 ? 0 : errno;
     }
 
@@ -118,12 +98,14 @@ FileReplace replace_file(
     const std::string& path, std::string_view bytes, const struct stat* previous)
 {
     FileReplace result;
-    std::string temporary_path;
-    Descriptor fd(create_temporary(path, temporary_path));
-    if (fd.get() < 0) {
-        result.error = errno;
+    // Private until it has the old file's mode; a new file gets the usual mode under the umask.
+    TemporaryFile temporary = create_temporary_file(path, previous ? 0600 : 0666);
+    if (temporary.fd < 0) {
+        result.error = temporary.error;
         return result;
     }
+    Descriptor fd(temporary.fd);
+    const std::string& temporary_path = temporary.path;
     int error = previous ? keep_owner_and_mode(fd.get(), *previous) : 0;
     if (error == 0)
         error = write_all(fd.get(), bytes);

@@ -1,23 +1,38 @@
 // The exclusive lock every writer of an INI file takes: flock on "<file>.lock" beside it. The
 // lock file is never renamed or removed, so all writers lock the same inode while the INI file
 // itself is replaced under them.
+//
+// Reading the lock file is all it takes to hold the lock, so it is created readable only by those
+// who may write the INI file, and a lock file that someone else could have planted is refused: a
+// symbolic link, anything but a regular file, or a file owned by neither this user nor the INI
+// file's owner. A writer waits for a lock held elsewhere at most kLockWaitLimit and then gives up,
+// so no other process can stop the caller for longer.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <sys/stat.h>
 
 namespace profile {
 
+inline constexpr std::chrono::milliseconds kLockWaitLimit { 2000 };
+
 class IniFileLock {
 public:
-    // Blocks until the lock is held or cannot be taken.
-    explicit IniFileLock(const std::string& ini_path);
+    // ini_status is the INI file's status, or null when it does not exist yet. Returns with the
+    // lock held or with error() set: EWOULDBLOCK when another holder kept it past the limit,
+    // ENOLCK for a refused lock file, else the errno of the failed call.
+    IniFileLock(const std::string& ini_path, const struct stat* ini_status);
     ~IniFileLock();
     IniFileLock(const IniFileLock&) = delete;
     IniFileLock& operator=(const IniFileLock&) = delete;
 
-    int error() const { return m_error; } // errno; 0 while the lock is held
+    int error() const { return m_error; } // 0 while the lock is held
 
 private:
+    int open_lock_file(const std::string& lock_path, const struct stat* ini_status);
+    int wait_for_lock();
+
     int m_fd = -1;
     int m_error = 0;
 };

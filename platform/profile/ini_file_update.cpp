@@ -2,11 +2,11 @@
 
 #include "platform/profile/ini_file_io.h"
 #include "platform/profile/ini_file_lock.h"
+#include "platform/profile/temporary_file.h"
+#include "platform/profile/write_target.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,24 +14,23 @@ namespace profile {
 
 namespace {
 
-    // A file reached through a symbolic link is replaced where it really lives, so the
-    // link stays a link.
-    std::string resolved_target(const std::string& path)
-    {
-        struct stat status { };
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
-        std::unique_ptr<char, decltype(&std::free)> target(
-            ::realpath(path.c_str(), nullptr), &std::free);
-        return target ? std::string(target.get()) : path;
-    }
-
     // Replacing by rename would get round a file's write protection, so check it first.
     int check_writable(const std::string& path, const FileRead& current)
     {
         if (!current.exists)
             return 0;
         return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }
+
+    // The INI file's status, or errno: no lock or temporary file is made beside a name that is not
+    // a regular file (a device, a FIFO, a folder). ENOENT: not there yet.
+    int regular_file_status(const std::string& path, struct stat& status)
+    {
+        if (::stat(path.c_str(), &status) != 0)
+            return errno;
+        if (S_ISREG(status.st_mode))
+            return 0;
+        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     }
 
 } // namespace
@@ -43,12 +42,24 @@ IniUpdate update_ini_file(const std::string& path, const std::vector<IniEdit>& e
         result.error = ENOENT;
         return result;
     }
-    std::string target = resolved_target(path);
-    IniFileLock lock(target);
+    WriteTarget target_path = write_target(path);
+    if (target_path.error != 0) {
+        result.error = target_path.error;
+        return result;
+    }
+    const std::string& target = target_path.path;
+    struct stat status { };
+    int found = regular_file_status(target, status);
+    if (found != 0 && found != ENOENT) {
+        result.error = found;
+        return result;
+    }
+    IniFileLock lock(target, found == 0 ? &status : nullptr);
     if (lock.error() != 0) {
         result.error = lock.error();
         return result;
     }
+    remove_abandoned_temporary_files(target);
     FileRead current = read_file(target);
     if (current.error != 0) {
         result.error = current.error;

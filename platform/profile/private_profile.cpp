@@ -1,10 +1,10 @@
 // The private profile functions over the profile store.
 #include "platform/api/profile.h"
 
+#include "platform/core/utf8_text.h"
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_store.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -16,10 +16,11 @@ namespace {
 // A value holding a NUL byte (a damaged file) reads as far as the NUL.
 std::string_view as_c_string(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-// The default may be the destination buffer itself, so the copy allows overlap.
+// The default may be the destination buffer itself, so the copy allows overlap. A cut keeps whole
+// UTF-8 characters; text that is not UTF-8 is cut by bytes.
 int copy_cut(std::string_view text, LPSTR buffer, int size)
 {
-    std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::size_t count = layer::whole_character_prefix(text, static_cast<std::size_t>(size - 1));
     std::memmove(buffer, text.data(), count);
     buffer[count] = '\0';
     return static_cast<int>(count);

@@ -54,8 +54,8 @@ const WriteCase kWriteCases[] = {
         "[A]\r\nx=1\r\n;c\r\n[B]\r\n" },
     { "NewSectionAppendedWithoutBlankLine", "[A]\r\na=1\r\n", { { "B", "b", "2" } },
         "[A]\r\na=1\r\n[B]\r\nb=2\r\n" },
-    { "ArgumentsTrimmedValueExact", std::nullopt, { { "  S ", " k  ", "  v  " } },
-        "[S]\r\nk=  v  \r\n" },
+    { "ArgumentsTrimmedValueKeptWhole", std::nullopt, { { "  S ", " k  ", "  v  " } },
+        "[S]\r\nk=\"  v  \"\r\n" },
     { "EmptyValueWritesKeyEquals", "[S]\r\nk=v\r\n", { { "S", "k", "" } }, "[S]\r\nk=\r\n" },
     { "LfLinesKeptWrittenLineCrLf", "[A]\na=1\nb=2\n", { { "A", "a", "9" } }, "[A]\na=9\r\nb=2\n" },
     { "CrOnlyLinesKept", "[A]\ra=1\r", { { "A", "b", "2" } }, "[A]\ra=1\rb=2\r\n" },
@@ -63,8 +63,12 @@ const WriteCase kWriteCases[] = {
     { "HeaderWithoutNewlineGetsCrLf", "[A]", { { "A", "a", "1" } }, "[A]\r\na=1\r\n" },
     { "BytesBeforeFirstHeaderKept", "junk\n k=v \r\r\n[A]\r\n", { { "A", "a", "1" } },
         "junk\n k=v \r\r\n[A]\r\na=1\r\n" },
-    { "ByteOrderMarkHidesFirstHeader", "\xEF\xBB\xBF[S]\r\nk=1\r\n", { { "S", "k", "2" } },
-        "\xEF\xBB\xBF[S]\r\nk=1\r\n[S]\r\nk=2\r\n" },
+    { "ByteOrderMarkKeptFirstHeaderFound", "\xEF\xBB\xBF[S]\r\nk=1\r\n", { { "S", "k", "2" } },
+        "\xEF\xBB\xBF[S]\r\nk=2\r\n" },
+    { "ByteOrderMarkAloneKept", "\xEF\xBB\xBF", { { "S", "k", "1" } },
+        "\xEF\xBB\xBF[S]\r\nk=1\r\n" },
+    { "Latin1BytesKept", "[A]\r\nt=Caf\xE9 cr\xE8me\r\n[B]\r\nb=\xFC\r\n", { { "B", "b", "\xE4" } },
+        "[A]\r\nt=Caf\xE9 cr\xE8me\r\n[B]\r\nb=\xE4\r\n" },
     { "SameValueLeavesFileAlone", "[A]\na=1", { { "A", "a", "1" } }, "[A]\na=1" },
     { "NullValueDeletesKeyLine", "[A]\r\na=1\r\nb=2\r\n", { { "A", "a", nullptr } },
         "[A]\r\nb=2\r\n" },
@@ -168,6 +172,31 @@ TEST(ProfileWriteFile, ReplacesLinkTargetAndLeavesNoTemporaryFiles)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> { "link.ini", "real.ini", "real.ini.lock" }));
+}
+
+// Each link stays a link, and the file where the chain ends is created, as a live link is
+// written through.
+TEST(ProfileWriteFile, DanglingLinksGetTheirTargetCreated)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("real"));
+    std::filesystem::create_symlink("real/target.ini", dir.file("relative.ini"));
+    std::filesystem::create_symlink(dir.file("relative.ini"), dir.file("absolute.ini"));
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", dir.file("absolute.ini").c_str()));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("absolute.ini")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("relative.ini")));
+    EXPECT_EQ(read_bytes(dir.file("real/target.ini")), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(dir.names(), (std::vector<std::string> { "absolute.ini", "real", "relative.ini" }));
+}
+
+TEST(ProfileWriteFailures, LinkLoopFailsWithoutFiles)
+{
+    TempDir dir;
+    std::filesystem::create_symlink("b.ini", dir.file("a.ini"));
+    std::filesystem::create_symlink("a.ini", dir.file("b.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.file("a.ini").c_str()));
+    EXPECT_EQ(dir.names(), (std::vector<std::string> { "a.ini", "b.ini" }));
 }
 
 } // namespace
