@@ -1,7 +1,7 @@
 // The private profile functions over the profile store.
 #include "platform/api/profile.h"
 
-#include "platform/core/utf8_text.h"
+#include "platform/core/kernel/utf8_text.h"
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_store.h"
 
@@ -20,7 +20,7 @@ std::string_view as_c_string(std::string_view text) { return text.substr(0, text
 // UTF-8 characters; text that is not UTF-8 is cut by bytes.
 int copy_cut(std::string_view text, LPSTR buffer, int size)
 {
-    std::size_t count = layer::whole_character_prefix(text, static_cast<std::size_t>(size - 1));
+    std::size_t count = utf8::whole_character_prefix(text, static_cast<std::size_t>(size - 1));
     std::memmove(buffer, text.data(), count);
     buffer[count] = '\0';
     return static_cast<int>(count);

@@ -4,6 +4,7 @@
 #include "platform/profile/ini_file_lock.h"
 #include "tests/platform/profile/lock_holder.h"
 #include "tests/platform/profile/temp_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr const char* kBefore = "[S]\r\nk=old\r\n";
 
@@ -111,8 +114,8 @@ TEST_P(PlantedLock, IsRefused)
     EXPECT_EQ(read_bytes(dir.file("victim")), victim);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlantedLock, testing::ValuesIn(kPlantedLockCases),
-    [](const testing::TestParamInfo<PlantedLockCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlantedLock, testing::ValuesIn(kPlantedLockCases), test_support::RowName());
 
 TEST(IniFileLock, RefusesALockOfAnotherOwnerUnlessItIsTheFileOwner)
 {
@@ -174,8 +177,8 @@ TEST_P(LockMode, NeverWiderThanTheFileGivesToWriters)
     EXPECT_EQ(permissions_of(lock), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LockMode, testing::ValuesIn(kLockModeCases),
-    [](const testing::TestParamInfo<LockModeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockMode, testing::ValuesIn(kLockModeCases), test_support::RowName());
 
 struct NotAFileCase {
     const char* name;
@@ -206,7 +209,7 @@ TEST_P(NotAFile, GetsNoLockOrTemporaryFileBesideIt)
     EXPECT_FALSE(std::filesystem::exists("/dev/null.lock"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NotAFile, testing::ValuesIn(kNotAFileCases),
-    [](const testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFile, testing::ValuesIn(kNotAFileCases), test_support::RowName());
 
 } // namespace

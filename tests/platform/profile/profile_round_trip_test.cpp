@@ -1,6 +1,7 @@
 // Every value written reads back as it was written, and stays as stored when written again.
 #include "platform/api/profile.h"
 #include "tests/platform/profile/temp_dir.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using test_support::PrintTo;
 
 struct RoundTripCase {
     const char* name;
@@ -60,7 +63,7 @@ TEST_P(ProfileRoundTrip, ValueReadsBackAsWritten)
     EXPECT_TRUE(same_bytes(expected_file, read_bytes(path)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileRoundTrip, testing::ValuesIn(kRoundTripCases),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRoundTrip, testing::ValuesIn(kRoundTripCases), test_support::RowName());
 
 } // namespace
