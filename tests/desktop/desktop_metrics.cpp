@@ -14,7 +14,7 @@ namespace {
     QApplication& probe_application()
     {
         static int argc = 1;
-        static char name[] = "korvalen_qt_tests";
+        static char name[] = "korvalen_desktop_tests";
         static char* argv[] = { name, nullptr };
         static QApplication application(argc, argv);
         static bool styled = false;
