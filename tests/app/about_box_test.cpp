@@ -6,7 +6,7 @@
 #include "program/command_ids.h"
 #include "program/control_ids.h"
 #include "program/globals.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 using test_support::PrintTo;
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 
 struct DateCase {
     const char* name;

@@ -5,7 +5,7 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 
 namespace {
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 
 void write_enabled_entry(const ProgramDir& program, int entry, const char* title)
 {
-    app_test::write_entry(program, entry,
+    program_test::write_entry(program, entry,
         { .title = title,
             .time = "06:00PM",
             .days = "MWF",

@@ -5,8 +5,8 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/globals.h"
-#include "tests/app/program_dir.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/program_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 
 // Another process's claim, as a lock on its own open file description (it conflicts with the
 // program's claim even inside this process).

@@ -2,8 +2,7 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/globals.h"
-#include "tests/app/program_dir.h"
-#include "tests/app/win_main_run.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +55,7 @@ TEST_P(StartUpFailure, ShowsItsMessageAndEndsWithItsCode)
 {
     const FailureCase& row = GetParam();
     headless::TestBed bed("2026-12-21 09:00:00", "UTC", row.resources);
-    const app_test::ProgramDir program(bed);
-    app_test::reset_shell_globals();
+    const program_test::ProgramDir program(bed);
     if (row.arrange)
         row.arrange();
     bed.answer_box(IDOK);

@@ -4,8 +4,7 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
-#include "tests/app/win_main_run.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,6 @@
 namespace {
 
 using test_support::PrintTo;
-
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
 
 std::string window_text(HWND window)
 {
@@ -38,8 +34,7 @@ TEST_P(SetNumberFromCommandLine, NamesTheSetInTheCaption)
 {
     const CommandLineCase& row = GetParam();
     headless::TestBed bed;
-    const app_test::ProgramDir program(bed);
-    reset_shell_globals();
+    const program_test::ProgramDir program(bed);
     std::string caption;
     int set_seen = 0;
     bed.then([&] {
@@ -48,7 +43,7 @@ TEST_P(SetNumberFromCommandLine, NamesTheSetInTheCaption)
        })
         .close_main();
 
-    EXPECT_EQ(run_win_main(row.command_line), 0);
+    EXPECT_EQ(program.run(row.command_line), 0);
     EXPECT_EQ(set_seen, row.set);
     EXPECT_EQ(caption, "Korvalen " + std::to_string(row.set));
     EXPECT_TRUE(bed.message_boxes().empty());
@@ -72,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, SetNumberFromCommandLine,
 TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
 {
     headless::TestBed bed;
-    const app_test::ProgramDir program(bed);
-    reset_shell_globals();
+    const program_test::ProgramDir program(bed);
     RECT window {}, panel {};
     POINT client_origin {};
     bool window_visible = false;
@@ -115,17 +109,16 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
 // on the first tick inside that minute.
 TEST(WinMain, TheTimerRunsTheTimeCheckEveryThirtySeconds)
 {
-    const app_test::ScheduleSet set(4001);
+    headless::TestBed bed("2026-12-21 09:00:00"); // a Monday
+    const program_test::ProgramDir set(bed);
     set.write(1, "Title", "Stretch");
     set.write(1, "Enabled", "1");
     set.write(1, "Alarm", "1");
     set.write(1, "Time", "09:01AM");
     set.write(1, "Days", "M");
-    headless::TestBed bed("2026-12-21 09:00:00"); // a Monday
-    reset_shell_globals();
     bed.answer_box(IDOK).close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& alarm = bed.message_boxes()[0];

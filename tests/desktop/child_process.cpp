@@ -65,8 +65,6 @@ bool on_path(const std::string& program)
     return false;
 }
 
-void poll_pause() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
-
 CommandResult run_command(const std::vector<std::string>& words)
 {
     int pipe_ends[2];

@@ -1,6 +1,8 @@
 // Programs that the desktop tests start: the program under test and xdotool.
 #pragma once
 
+#include "tests/support/poll.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -40,20 +42,11 @@ private:
     std::optional<int> m_status;
 };
 
-// A short pause between two looks at a condition.
-void poll_pause();
-
-// Polls the condition until it holds or the timeout passes; returns whether it held.
+// Polls the condition, at the pace of a desktop, until it holds or the timeout passes.
 template <typename Condition>
 bool wait_until(Condition condition, std::chrono::milliseconds timeout)
 {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        poll_pause();
-    }
-    return true;
+    return test_support::poll_until(condition, timeout, std::chrono::milliseconds(50));
 }
 
 } // namespace desktop

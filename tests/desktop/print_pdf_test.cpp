@@ -3,7 +3,7 @@
 #include "child_process.h"
 #include "program_copy.h"
 #include "schedule_report.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "x_desktop.h"
 
 #include <gtest/gtest.h>

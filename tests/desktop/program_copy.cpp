@@ -29,18 +29,9 @@ namespace {
 } // namespace
 
 ProgramCopy::ProgramCopy()
+    : m_directory(m_dir.path())
 {
-    std::string pattern = (fs::temp_directory_path() / "korvalen-desktop-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    m_directory = pattern;
     fs::copy_file(KORVALEN_EXE, m_directory / "korvalen");
-}
-
-ProgramCopy::~ProgramCopy()
-{
-    std::error_code ignored;
-    fs::remove_all(m_directory, ignored);
 }
 
 void ProgramCopy::write_schedule(const std::string& text) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "child_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,6 @@ namespace desktop {
 class ProgramCopy {
 public:
     ProgramCopy();
-    ~ProgramCopy();
     ProgramCopy(const ProgramCopy&) = delete;
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
@@ -29,6 +29,7 @@ public:
         const std::vector<std::string>& unset_variables = {}) const;
 
 private:
+    TempDir m_dir;
     std::filesystem::path m_directory;
 };
 

@@ -3,6 +3,7 @@
 #include "child_process.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,8 +95,7 @@ void print_schedules(WindowId window)
 {
     // The menu needs a moment to open before its item's key.
     press_keys(window, { "alt+f" });
-    for (int pause = 0; pause < 10; ++pause)
-        poll_pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     run_command({ "xdotool", "key", "p" });
 }
 

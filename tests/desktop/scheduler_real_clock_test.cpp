@@ -2,7 +2,7 @@
 // in which the first tick falls starts its program at that tick.
 #include "child_process.h"
 #include "program_copy.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "x_desktop.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "program/command_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace {
 
 using test_support::PrintTo;
 
-using app_test::ProgramDir;
 using core::FileFilter;
+using program_test::ProgramDir;
 
 void write_alarm_entry(const ProgramDir& program)
 {

@@ -7,7 +7,7 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ namespace {
 
 using test_support::PrintTo;
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 
 void write_entry(const ProgramDir& program, int entry, const char* title, const char* time,
     const char* days = "S", const char* alarm = "0")
 {
-    app_test::write_entry(program, entry,
+    program_test::write_entry(program, entry,
         { .title = title, .time = time, .days = days, .alarm = alarm, .program = "/usr/bin/mail" });
 }
 
@@ -311,7 +311,7 @@ TEST(ChangePanelOk, KeepsUneditedLatin1TextByteForByte)
 {
     headless::TestBed bed;
     const ProgramDir program(bed);
-    app_test::write_entry(program, 1,
+    program_test::write_entry(program, 1,
         { .title = "Caf\xE9 cr\xE8me",
             .time = "06:00PM",
             .days = "S",

@@ -3,7 +3,7 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/win_main_run.h"
+#include "tests/support/program_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +11,12 @@
 
 namespace {
 
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
-
-// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
-constexpr int kClickSet = 4101;
-constexpr int kKeyboardSet = 4102;
-constexpr int kCreationSet = 4103;
-constexpr int kOddEnabledSet = 4104;
+using program_test::ProgramDir;
 
 TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
 {
-    const ScheduleSet set(kClickSet);
     headless::TestBed bed;
-    reset_shell_globals();
+    const ProgramDir set(bed);
     std::string after_first, after_second;
     UINT box_after_first = 0;
     bed.click(kFirstProgramBox + 2)
@@ -37,7 +28,7 @@ TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
         .then([&] { after_second = set.read(3, "Enabled"); })
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(after_first, "1");
     EXPECT_EQ(box_after_first, 1u);
@@ -49,9 +40,8 @@ TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
 // nothing and leave the panel open.
 TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
 {
-    const ScheduleSet set(kKeyboardSet);
     headless::TestBed bed;
-    reset_shell_globals();
+    const ProgramDir set(bed);
     int focus_after_tab = 0;
     std::string after_space;
     HWND panel_before = 0;
@@ -76,7 +66,7 @@ TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
         })
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(focus_after_tab, kFirstProgramBox + 1);
     EXPECT_EQ(after_space, "1");
@@ -90,12 +80,11 @@ TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
 // the client area's corner whatever its template says.
 TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
 {
-    const ScheduleSet set(kCreationSet);
+    headless::TestBed bed;
+    const ProgramDir set(bed);
     set.write(1, "Title", "Backup");
     set.write(1, "Enabled", "1");
     set.write(5, "Title", "Tea");
-    headless::TestBed bed;
-    reset_shell_globals(3);
     int focused = 0;
     std::string texts[kEntryCount];
     UINT checks[kEntryCount] = {};
@@ -112,7 +101,7 @@ TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
        })
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run("1", 3), 0);
 
     EXPECT_EQ(focused, kFirstProgramBox + 3);
     EXPECT_EQ(texts[0], "Backup");
@@ -128,10 +117,9 @@ TEST(ListPanel, OpensWithTheEntriesAndTheFocusOnTheCurrentEntry)
 // box's state: the first sets 0, the next 1.
 TEST(ListPanel, AnOddEnabledValueIsShownCheckedAndTheFirstClickClearsIt)
 {
-    const ScheduleSet set(kOddEnabledSet);
-    set.write(4, "Enabled", "2");
     headless::TestBed bed;
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    set.write(4, "Enabled", "2");
     UINT shown = 0;
     std::string after_first, after_second;
     bed.then([&] { shown = bed.checked(kFirstProgramBox + 3); })
@@ -141,7 +129,7 @@ TEST(ListPanel, AnOddEnabledValueIsShownCheckedAndTheFirstClickClearsIt)
         .then([&] { after_second = set.read(4, "Enabled"); })
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(shown, 2u);
     EXPECT_EQ(after_first, "0");

@@ -11,7 +11,7 @@
 #include "program/command_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,7 +1,7 @@
 // The print commands through the program's own main window and menu, as WinMain sets them up.
-#include "tests/app/win_main_run.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/print/print_bed.h"
+#include "tests/support/program_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +9,18 @@
 
 namespace {
 
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
-
-constexpr int kMenuSet = 4701;
+using program_test::ProgramDir;
 
 TEST(PrintMenu, FilePrintSchedulesPrintsTheLoadedSetAndPrintSetupGivesTheFocusBack)
 {
-    const ScheduleSet set(kMenuSet);
+    headless::TestBed bed("1994-04-12 10:00:00");
+    const ProgramDir set(bed);
     set.write(2, "Title", "Backup");
     set.write(2, "Enabled", "1");
     set.write(2, "Time", "06:05PM");
     set.write(2, "Days", "MTWHF");
     TempDir config;
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    headless::TestBed bed("1994-04-12 10:00:00");
-    reset_shell_globals();
     bed.printing().set_printers({ { "Office", "CUPS", "ipp://localhost/printers/Office", true },
         { "PDF file", "PDF", "/tmp/k.pdf", false } });
     int focus_before = 0;
@@ -39,7 +34,7 @@ TEST(PrintMenu, FilePrintSchedulesPrintsTheLoadedSetAndPrintSetupGivesTheFocusBa
         .wait(1)
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
     ::unsetenv("XDG_CONFIG_HOME");
 
     EXPECT_NE(focus_before, 0);
@@ -49,7 +44,7 @@ TEST(PrintMenu, FilePrintSchedulesPrintsTheLoadedSetAndPrintSetupGivesTheFocusBa
     EXPECT_EQ(job.printer, (core::Printer { "PDF file", "PDF", "/tmp/k.pdf", false }));
     EXPECT_TRUE(job.printed);
     ASSERT_GE(job.lines.size(), 5u);
-    EXPECT_EQ(job.lines[0].text, "Schedule 4701 - 04/12/94");
+    EXPECT_EQ(job.lines[0].text, "Schedule 1 - 04/12/94");
     EXPECT_EQ(job.lines[3].text, "Title: Backup, Program: ");
     EXPECT_EQ(job.lines[4].text,
         " Enabled: 1, Time:06:05PM, Skip next: 0, Run once: 0, Last: 7, Alarm: 0, Days: MTWHF");

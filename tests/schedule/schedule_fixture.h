@@ -4,7 +4,7 @@
 
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

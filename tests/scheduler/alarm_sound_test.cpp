@@ -1,8 +1,8 @@
 #include "platform/headless/test_bed.h"
 #include "scheduler/alarm_sound.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 
 namespace {
 
+using program_test::ProgramDir;
+
 using test_support::PrintTo;
 
-using app_test::ScheduleSet;
 using headless::SoundRequest;
 using scheduler_test::answer_open_box;
 using scheduler_test::write_entry;
@@ -43,8 +44,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, AlarmSoundName,
         SoundCase { "WavNotAtTheEnd", "chime.wav.bak", "SystemDefault" }),
     test_support::RowName());
 
-constexpr int kAlarmSoundSet = 3120;
-
 // The alarm's sound plays while its box is open and stops when the box closes; a program text
 // that names no wave file plays the desktop's default alarm.
 TEST(AlarmSound, PlaysWhileTheBoxIsOpenAndStopsWhenItCloses)
@@ -52,11 +51,10 @@ TEST(AlarmSound, PlaysWhileTheBoxIsOpenAndStopsWhenItCloses)
     const TempDir dir;
     const std::string chime = dir.file("chime.wav");
     write_bytes(chime, "RIFF");
-    const ScheduleSet set(kAlarmSoundSet);
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir set(bed);
     write_entry(set, 1, { "Chime", "09:00AM", "M", "1", chime.c_str() });
     write_entry(set, 2, { "Default", "09:10AM", "M", "1", "a.wav" });
-    headless::TestBed bed("2026-12-21 08:59:50");
-    app_test::reset_shell_globals();
     bool playing_in_box = false;
     std::vector<SoundRequest> requests_in_box;
     int stops_in_box = -1;
@@ -68,7 +66,7 @@ TEST(AlarmSound, PlaysWhileTheBoxIsOpenAndStopsWhenItCloses)
     answer_open_box(bed).wait_until("2026-12-21 09:10:30");
     answer_open_box(bed).close_main();
 
-    EXPECT_EQ(app_test::run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_TRUE(playing_in_box);
     EXPECT_EQ(stops_in_box, 0);

@@ -3,8 +3,8 @@
 #include "program/command_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +17,11 @@ namespace {
 
 using test_support::PrintTo;
 
-using app_test::ProgramDir;
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
+using program_test::ProgramDir;
 using scheduler_test::answer_open_box;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
-
-// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
-constexpr int kNestedSet = 3140;
 
 // "YYYY-MM-DD HH:MM:SS" one second later.
 std::string second_after(const std::string& local_time)
@@ -55,11 +49,10 @@ void answer_each(headless::TestBed& bed, const std::vector<SeenBox>& expected)
 // the first. When the outer check resumes, it finds the second marked; neither fires again.
 TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
 {
-    const ScheduleSet set(kNestedSet);
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir set(bed);
     write_entry(set, 1, { "First", "09:00AM", "M" });
     write_entry(set, 2, { "Second", "09:00AM", "M" });
-    headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
     int open_in_nested_box = 0;
     bed.wait_until("2026-12-21 09:00:51").then([&] {
         open_in_nested_box = bed.open_message_boxes();
@@ -68,7 +61,7 @@ TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
     answer_open_box(bed, 3 * 60 * 1000); // the first, three minutes after it opened
     bed.wait_until("2026-12-21 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(open_in_nested_box, 2);
     EXPECT_EQ(seen_boxes(bed),

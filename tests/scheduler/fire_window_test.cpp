@@ -11,20 +11,14 @@
 
 namespace {
 
+using program_test::ProgramDir;
+
 using test_support::PrintTo;
 
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
 using scheduler_test::answer_open_box;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
-
-// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
-constexpr int kWorkedTimesSet = 3101;
-constexpr int kStartUpSet = 3102; // to 3105, one per row
-constexpr int kLateTickSet = 3110;
 
 constexpr UINT kCheckTimerId = 1234;
 
@@ -32,14 +26,13 @@ constexpr UINT kCheckTimerId = 1234;
 // once at the first 30-second tick of its window (ticks fall at :10 and :40) on each due day.
 TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
 {
-    const ScheduleSet set(kWorkedTimesSet);
+    headless::TestBed bed("2026-12-20 23:50:10");
+    const ProgramDir set(bed);
     write_entry(set, 1, { "Midnight", "12:00AM", "MW" });
     write_entry(set, 2, { "Morning", "06:00AM", "MW" });
     write_entry(set, 3, { "Noon", "12:00PM", "MW" });
     write_entry(set, 4, { "Evening", "06:05PM", "MW" });
     write_entry(set, 5, { "Late", "11:58PM", "MW" });
-    headless::TestBed bed("2026-12-20 23:50:10");
-    reset_shell_globals();
     const std::vector<SeenBox> expected = {
         { "Midnight", "2026-12-21 00:00:10" },
         { "Morning", "2026-12-21 06:00:10" },
@@ -57,7 +50,7 @@ TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
         answer_open_box(bed.wait_until(box.opened_at).wait(1000));
     bed.wait_until("2026-12-24 00:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(seen_boxes(bed), expected);
     const headless::ShownMessageBox& first = bed.message_boxes().front();
@@ -69,7 +62,6 @@ TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
 // An entry set for 9:00 AM on every day, the program started at various moments of Monday.
 struct StartUpCase {
     const char* name;
-    int set;
     const char* start;
     std::vector<SeenBox> fired; // up to Tuesday 09:10
 };
@@ -79,38 +71,35 @@ class StartUpCheck : public testing::TestWithParam<StartUpCase> { };
 TEST_P(StartUpCheck, LeavesTheScheduledMinuteToTheFirstTickAndMarksALaterOne)
 {
     const StartUpCase& row = GetParam();
-    const ScheduleSet set(row.set);
-    write_entry(set, 1, { "Nine", "09:00AM", "SMTWHFA" });
     headless::TestBed bed(row.start);
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    write_entry(set, 1, { "Nine", "09:00AM", "SMTWHFA" });
     for (const SeenBox& box : row.fired)
         answer_open_box(bed.wait_until(box.opened_at).wait(1000));
     bed.wait_until("2026-12-22 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(seen_boxes(bed), row.fired);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartUpCheck,
-    testing::Values(StartUpCase { "InTheMinute", kStartUpSet, "2026-12-21 09:00:00",
+    testing::Values(StartUpCase { "InTheMinute", "2026-12-21 09:00:00",
                         { { "Nine", "2026-12-21 09:00:30" }, { "Nine", "2026-12-22 09:00:00" } } },
-        StartUpCase { "AtTheEndOfTheMinute", kStartUpSet + 1, "2026-12-21 09:00:59",
+        StartUpCase { "AtTheEndOfTheMinute", "2026-12-21 09:00:59",
             { { "Nine", "2026-12-21 09:01:29" }, { "Nine", "2026-12-22 09:00:29" } } },
-        StartUpCase { "AMinuteLate", kStartUpSet + 2, "2026-12-21 09:01:00",
-            { { "Nine", "2026-12-22 09:00:00" } } },
-        StartUpCase { "FourMinutesLate", kStartUpSet + 3, "2026-12-21 09:04:59",
-            { { "Nine", "2026-12-22 09:00:29" } } }),
+        StartUpCase { "AMinuteLate", "2026-12-21 09:01:00", { { "Nine", "2026-12-22 09:00:00" } } },
+        StartUpCase {
+            "FourMinutesLate", "2026-12-21 09:04:59", { { "Nine", "2026-12-22 09:00:29" } } }),
     test_support::RowName());
 
 // Ticks that come late, as after a busy or sleeping machine: the regular timer is stopped and
 // single ticks are sent at chosen moments.
 TEST(FireWindow, ATickFourMinutesLateStillFiresAndNoTickInTheWindowMeansNoRun)
 {
-    const ScheduleSet set(kLateTickSet);
-    write_entry(set, 1, { "Nine", "09:00AM", "MTW" });
     headless::TestBed bed("2026-12-21 08:00:00");
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    write_entry(set, 1, { "Nine", "09:00AM", "MTW" });
     auto tick_at = [&bed](const char* local_time) -> headless::TestBed& {
         return bed.wait_until(local_time).then([] {
             PostMessage(hWndMain, WM_TIMER, kCheckTimerId, 0);
@@ -123,7 +112,7 @@ TEST(FireWindow, ATickFourMinutesLateStillFiresAndNoTickInTheWindowMeansNoRun)
     answer_open_box(tick_at("2026-12-23 09:00:00").wait(1000));
     bed.wait_until("2026-12-23 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(seen_boxes(bed),
         (std::vector<SeenBox> {

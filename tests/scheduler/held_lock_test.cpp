@@ -3,9 +3,9 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "tests/app/program_dir.h"
 #include "tests/platform/profile/lock_holder.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/program_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 using scheduler_test::answer_open_box;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;

@@ -1,8 +1,9 @@
 #include "platform/headless/test_bed.h"
 #include "program/globals.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
+#include "tests/support/poll.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,12 @@
 
 namespace {
 
+using program_test::ProgramDir;
+
 using test_support::PrintTo;
 
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
 using scheduler_test::answer_open_box;
 using scheduler_test::write_entry;
-
-// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
-constexpr int kStartSet = 3150;
-constexpr int kFailedStartSet = 3151; // and 3152, one per row
 
 // Writes its arguments after the first, one a line, to the file named by the first; the file
 // appears complete at once.
@@ -47,9 +43,8 @@ std::string write_program(const TempDir& dir, const std::string& name, bool exec
 // The started program runs on its own, outside the virtual clock.
 std::string wait_for_file(const std::string& path)
 {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    test_support::poll_until(
+        [&] { return std::filesystem::exists(path); }, std::chrono::seconds(10));
     return read_bytes(path);
 }
 
@@ -61,11 +56,10 @@ TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
     const std::string program = write_program(dir, "record.sh", true);
     const std::string with_saver = program + " " + dir.file("first") + " \"two words\" $HOME *";
     const std::string without_saver = program + " " + dir.file("second") + " 'single quoted'";
-    const ScheduleSet set(kStartSet);
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir set(bed);
     write_entry(set, 1, { "First", "09:00AM", "M", "0", with_saver.c_str() });
     write_entry(set, 2, { "Second", "09:05AM", "M", "0", without_saver.c_str() });
-    headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
     bed.screen_saver().start();
     int ends_after_first = 0;
     bed.wait_until("2026-12-21 09:00:21")
@@ -73,7 +67,7 @@ TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
         .wait_until("2026-12-21 09:10:00")
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(ends_after_first, 1);
     EXPECT_EQ(bed.screen_saver().ends(), 1);
@@ -84,7 +78,6 @@ TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
 
 struct FailedStartCase {
     const char* name;
-    int set;
     bool exists, executable;
     const char* status;
 };
@@ -99,15 +92,14 @@ TEST_P(FailedStart, ShowsTheStatusOnce)
     const std::string program
         = row.exists ? write_program(dir, "record.sh", row.executable) : dir.file("missing.sh");
     const std::string command_line = program + " " + dir.file("out");
-    const ScheduleSet set(row.set);
-    write_entry(set, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
     headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    write_entry(set, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
     answer_open_box(bed.wait_until("2026-12-21 09:00:21"))
         .wait_until("2026-12-21 09:10:00")
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = bed.message_boxes().front();
@@ -119,10 +111,8 @@ TEST_P(FailedStart, ShowsTheStatusOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FailedStart,
-    testing::Values(
-        FailedStartCase { "Missing", kFailedStartSet, false, false, "WinExec status = 2" },
-        FailedStartCase {
-            "NotExecutable", kFailedStartSet + 1, true, false, "WinExec status = 5" }),
+    testing::Values(FailedStartCase { "Missing", false, false, "WinExec status = 2" },
+        FailedStartCase { "NotExecutable", true, false, "WinExec status = 5" }),
     test_support::RowName());
 
 } // namespace

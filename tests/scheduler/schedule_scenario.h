@@ -4,8 +4,8 @@
 
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
-#include "tests/app/schedule_sections.h"
-#include "tests/app/win_main_run.h"
+#include "tests/support/program_dir.h"
+#include "tests/support/schedule_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 
 namespace scheduler_test {
 
-using app_test::EntryLines;
-using app_test::write_entry;
+using program_test::EntryLines;
+using program_test::write_entry;
 
 // A box as the user saw it: its text and the local time it opened at, "YYYY-MM-DD HH:MM:SS".
 struct SeenBox {

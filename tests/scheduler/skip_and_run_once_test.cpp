@@ -11,19 +11,12 @@
 
 namespace {
 
-using app_test::reset_shell_globals;
-using app_test::run_win_main;
-using app_test::ScheduleSet;
+using program_test::ProgramDir;
+
 using scheduler_test::answer_open_box;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
-
-// Each test owns a set of its own in the shared schedule file (see win_main_run.h).
-constexpr int kBothSwitchesSet = 3130;
-constexpr int kStartUpSkipSet = 3131;
-constexpr int kOtherValuesSet = 3132;
-constexpr int kListPanelSet = 3133;
 
 // The switches and their keys in the file, as one test step sees them.
 struct Switches {
@@ -41,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Switches& s)
                << " IgnoreNext=" << s.file_ignore_next << " RunOnce=" << s.file_run_once;
 }
 
-Switches switches_of(const headless::TestBed& bed, const ScheduleSet& set, int entry)
+Switches switches_of(const headless::TestBed& bed, const ProgramDir& set, int entry)
 {
     const SCHED_S& e = TheSched[entry - 1];
     return { static_cast<int>(bed.message_boxes().size()), e.enabled, e.skip_next, e.run_once,
@@ -52,11 +45,10 @@ Switches switches_of(const headless::TestBed& bed, const ScheduleSet& set, int e
 // Wednesday's run fires and switches the entry off, saved before its alarm shows.
 TEST(SkipAndRunOnce, TheSkipTakesTheFirstDueDayAndTheRunOnceTheNext)
 {
-    const ScheduleSet set(kBothSwitchesSet);
+    headless::TestBed bed("2026-12-21 08:59:00");
+    const ProgramDir set(bed);
     write_entry(set, 1,
         { .title = "Both", .time = "09:00AM", .days = "MW", .ignore_next = "1", .run_once = "1" });
-    headless::TestBed bed("2026-12-21 08:59:00");
-    reset_shell_globals();
     Switches after_monday, in_wednesday_box;
     bed.wait_until("2026-12-21 09:10:00").then([&] { after_monday = switches_of(bed, set, 1); });
     bed.wait_until("2026-12-23 09:00:01").then([&] {
@@ -64,7 +56,7 @@ TEST(SkipAndRunOnce, TheSkipTakesTheFirstDueDayAndTheRunOnceTheNext)
     });
     answer_open_box(bed).wait_until("2026-12-23 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(after_monday, (Switches { 0, 1, 0, 1, "1", "0", "1" }));
     // Switching off leaves the run-once switch set, and the save writes it as it stands.
@@ -76,10 +68,9 @@ TEST(SkipAndRunOnce, TheSkipTakesTheFirstDueDayAndTheRunOnceTheNext)
 // day.
 TEST(SkipAndRunOnce, TheStartUpCheckLeavesTheSkipForTheNextDueDay)
 {
-    const ScheduleSet set(kStartUpSkipSet);
-    write_entry(set, 1, { .title = "Early", .time = "08:00AM", .days = "MW", .ignore_next = "1" });
     headless::TestBed bed("2026-12-21 08:59:00");
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    write_entry(set, 1, { .title = "Early", .time = "08:00AM", .days = "MW", .ignore_next = "1" });
     Switches after_start, after_wednesday;
     std::int16_t marked_on = -1;
     bed.then([&] {
@@ -90,7 +81,7 @@ TEST(SkipAndRunOnce, TheStartUpCheckLeavesTheSkipForTheNextDueDay)
         .then([&] { after_wednesday = switches_of(bed, set, 1); })
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(marked_on, 1);
     EXPECT_EQ(after_start, (Switches { 0, 1, 1, 0, "1", "1", "0" }));
@@ -101,7 +92,8 @@ TEST(SkipAndRunOnce, TheStartUpCheckLeavesTheSkipForTheNextDueDay)
 // entry firing each due day, with nothing changed or saved.
 TEST(SkipAndRunOnce, ValuesOtherThanOneDoNothing)
 {
-    const ScheduleSet set(kOtherValuesSet);
+    headless::TestBed bed("2026-12-21 08:59:00");
+    const ProgramDir set(bed);
     write_entry(set, 1,
         { .title = "Two", .time = "09:00AM", .days = "MW", .ignore_next = "2", .run_once = "2" });
     write_entry(set, 2,
@@ -110,14 +102,12 @@ TEST(SkipAndRunOnce, ValuesOtherThanOneDoNothing)
             .days = "MW",
             .ignore_next = "-1",
             .run_once = "-1" });
-    headless::TestBed bed("2026-12-21 08:59:00");
-    reset_shell_globals();
     for (const char* at : { "2026-12-21 09:00:01", "2026-12-21 09:05:01", "2026-12-23 09:00:01",
              "2026-12-23 09:05:01" })
         answer_open_box(bed.wait_until(at));
     bed.wait_until("2026-12-23 09:10:00").close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(seen_boxes(bed),
         (std::vector<SeenBox> { { "Two", "2026-12-21 09:00:00" },
@@ -131,10 +121,9 @@ TEST(SkipAndRunOnce, ValuesOtherThanOneDoNothing)
 // switch-off saved, by the time the alarm box opens.
 TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
 {
-    const ScheduleSet set(kListPanelSet);
-    write_entry(set, 3, { .title = "Once", .time = "09:00AM", .days = "M", .run_once = "1" });
     headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
+    const ProgramDir set(bed);
+    write_entry(set, 3, { .title = "Once", .time = "09:00AM", .days = "M", .run_once = "1" });
     UINT ticked_before = 0, ticked_in_box = 1;
     int open_in_box = 0;
     std::string file_in_box;
@@ -147,7 +136,7 @@ TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
         });
     answer_open_box(bed).close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(set.run(), 0);
 
     EXPECT_EQ(ticked_before, 1u);
     EXPECT_EQ(open_in_box, 1);

@@ -1,6 +1,6 @@
 // Several processes rewriting one INI file at once, each its own sections: none loses another's.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

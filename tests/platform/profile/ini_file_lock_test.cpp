@@ -3,8 +3,8 @@
 #include "platform/api/profile.h"
 #include "platform/profile/ini_file_lock.h"
 #include "tests/platform/profile/lock_holder.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading private profile strings and integers from real files.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

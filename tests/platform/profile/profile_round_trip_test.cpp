@@ -1,7 +1,7 @@
 // Every value written reads back as it was written, and stays as stored when written again.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Writes collected by a ProfileWriteBatch: seen by reads at once, on disk in one rewrite at the
 // end.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

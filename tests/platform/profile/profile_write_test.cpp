@@ -1,7 +1,7 @@
 // Writing private profile strings: which bytes of the file change, and which never do.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // one, and nothing that a live writer holds or that is not of their naming is touched.
 #include "platform/api/profile.h"
 #include "tests/platform/profile/lock_holder.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The layer's own WIN.INI in the user's configuration directory.
 #include "platform/api/profile.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

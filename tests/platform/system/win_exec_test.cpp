@@ -1,4 +1,6 @@
 #include "platform/api/exec.h"
+#include "tests/support/poll.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +23,10 @@ namespace {
 
 const std::string probe = std::string(KORVALEN_TOOLS_DIR) + "/exec_probe";
 
-// Polls `done` until it holds or the time is up; the started programs run on their own.
+// The started programs run on their own.
 bool eventually(const std::function<bool()>& done)
 {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return test_support::poll_until(done, std::chrono::seconds(10));
 }
 
 std::vector<std::string> lines_of(const fs::path& file)
@@ -80,14 +76,6 @@ int zombie_children()
 
 class WinExecTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/korvalen-exec-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // Starts the probe with `arguments` and returns what it wrote.
     std::vector<std::string> run_probe(const std::string& arguments)
     {
@@ -105,7 +93,8 @@ protected:
         return path;
     }
 
-    fs::path m_dir;
+    const TempDir m_temp;
+    const fs::path m_dir { m_temp.path() };
     int m_runs = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/core/common_dialogs/file_filters.h"
 #include "platform/core/common_dialogs/program_file.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/common_dialogs/open_file_name.h"
 #include "tests/platform/core/layer_fixture.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

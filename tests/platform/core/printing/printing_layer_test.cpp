@@ -2,7 +2,7 @@
 // printer DC's job states and the WIN.INI default device.
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
-#include "tests/platform/profile/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/headless/recorded_sound.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,7 @@ class SoundFiles : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/korvalen-sound-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_cwd = fs::canonical(pattern);
+        m_cwd = fs::canonical(m_temp.path());
         m_old_cwd = fs::current_path();
         fs::current_path(m_cwd);
         m_beside_executable = fs::canonical("/proc/self/exe").parent_path()
@@ -48,12 +47,12 @@ protected:
     void TearDown() override
     {
         fs::current_path(m_old_cwd);
-        fs::remove_all(m_cwd);
         fs::remove(m_beside_executable);
     }
 
     static void touch(const fs::path& path) { std::ofstream(path) << "RIFF"; }
 
+    const TempDir m_temp;
     fs::path m_cwd;
     fs::path m_old_cwd;
     fs::path m_beside_executable;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace app_test {
+namespace program_test {
 
 class ScheduleSections {
 public:
@@ -74,4 +74,4 @@ inline void write_entry(const ScheduleSections& sections, int entry, const Entry
     sections.write(entry, "Days", lines.days);
 }
 
-} // namespace app_test
+} // namespace program_test
