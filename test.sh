@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Korvalen and runs every test: a normal build with the desktop tests under X, then a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer with the headless tests.
+# under AddressSanitizer and UndefinedBehaviorSanitizer with the headless tests. Warnings are
+# errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -11,7 +12,7 @@ echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
 
 echo "== build"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALEN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
 
 xvfb_pid=
@@ -41,7 +42,7 @@ echo "== tests"
 
 echo "== sanitizer build"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVALEN_QT=OFF \
-    -DKORVALEN_BENCH=OFF >/dev/null
+    -DKORVALEN_WERROR=ON -DKORVALEN_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 echo "== sanitizer tests"
 (cd build/asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
