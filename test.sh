@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds Korvalen and runs every test: a normal build with the desktop tests under X, then a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer with the headless tests. Warnings are
-# errors in both builds.
+# Builds Korvalen and runs every test: a normal build, checked with clang-tidy, with the desktop
+# tests under X, then a build under AddressSanitizer and UndefinedBehaviorSanitizer with the
+# headless tests. Warnings are errors in both builds. KORVALEN_JOBS limits the parallel jobs
+# (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 
-jobs=$(nproc)
+jobs=${KORVALEN_JOBS:-$(nproc)}
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
@@ -14,6 +15,11 @@ git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
 echo "== build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALEN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
+
+echo "== clang-tidy"
+# The checks are in .clang-tidy; the compiler's flags come from the build's compile_commands.json.
+git ls-files '*.cpp' | xargs -r -P"$jobs" -n 4 clang-tidy -p build/test --quiet 2>&1 \
+    | { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 
 xvfb_pid=
 cupsd_pid=
