@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Korvalen and runs every test: a normal build, checked with clang-tidy, with the desktop
 # tests under X, then a build under AddressSanitizer and UndefinedBehaviorSanitizer with the
-# headless tests. Warnings are errors in both builds. KORVALEN_JOBS limits the parallel jobs
-# (default: the number of processors).
+# headless tests. Warnings are errors in both builds. The CUPS print test prints to a scheduler
+# of its own in a temporary folder; nothing outside that folder and the build folder is left
+# changed. KORVALEN_JOBS limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -23,9 +24,19 @@ git ls-files '*.cpp' | xargs -r -P"$jobs" -n 4 clang-tidy -p build/test --quiet 
 
 xvfb_pid=
 cupsd_pid=
+cups_dir=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null || true
+    if [ -n "$cupsd_pid" ]; then
+        # The scheduler is not this shell's child: wait for it to go, at most five seconds.
+        kill "$cupsd_pid" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$cupsd_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$cupsd_pid" 2>/dev/null || true
+    fi
+    [ -z "$cups_dir" ] || rm -rf "$cups_dir"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
@@ -38,10 +49,14 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=:$display_number
 fi
 
-# The CUPS print test finds its job's PDF in this folder; start-cups.sh prints the process id of
-# a scheduler it had to start.
-export KORVALEN_CUPS_PDF_DIR=/var/spool/cups-pdf/korvalen
-cupsd_pid=$(scripts/start-cups.sh "$KORVALEN_CUPS_PDF_DIR") || true
+# The CUPS print test finds the scheduler through CUPS_SERVER and its job's PDF in
+# KORVALEN_CUPS_PDF_DIR; without them it skips, and start-private-cups.sh has said why.
+cups_dir=$(mktemp -d "${TMPDIR:-/tmp}/korvalen-cups.XXXXXX")
+if cupsd_pid=$(scripts/start-private-cups.sh "$cups_dir"); then
+    export CUPS_SERVER=$cups_dir/cups.sock KORVALEN_CUPS_PDF_DIR=$cups_dir/out
+else
+    cupsd_pid=
+fi
 
 echo "== tests"
 (cd build/test && ctest --output-on-failure -j"$jobs")
