@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds Korvalen and runs every test: a normal build, checked with clang-tidy, with the desktop
-# tests under X, then a build under AddressSanitizer and UndefinedBehaviorSanitizer with the
-# headless tests. Warnings are errors in both builds. The CUPS print test prints to a scheduler
-# of its own in a temporary folder; nothing outside that folder and the build folder is left
-# changed. KORVALEN_JOBS limits the parallel jobs (default: the number of processors).
+# Builds Korvalen and runs every test: a normal build, checked with clang-tidy, with all tests
+# (the desktop ones under X), then a build under AddressSanitizer and UndefinedBehaviorSanitizer
+# with all tests again. Warnings are errors in both builds. The CUPS print test prints to a
+# scheduler of its own in a temporary folder; nothing outside that folder and the build folder
+# is left changed. KORVALEN_JOBS limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -62,9 +62,13 @@ echo "== tests"
 (cd build/test && ctest --output-on-failure -j"$jobs")
 
 echo "== sanitizer build"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVALEN_QT=OFF \
-    -DKORVALEN_WERROR=ON -DKORVALEN_BENCH=OFF >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVALEN_WERROR=ON \
+    -DKORVALEN_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 echo "== sanitizer tests"
+# The desktop tests' programs inherit these settings. Leaks that libraries below Qt keep until
+# the end are listed in the suppressions file.
+lsan_suppressions=$PWD/scripts/lsan-third-party.supp
 (cd build/asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+    LSAN_OPTIONS=suppressions=$lsan_suppressions UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs")
