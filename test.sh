@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds Korvalen and runs every test: a normal build with the desktop tests under X, then a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer with the headless tests.
+# Builds Korvalen and runs every test: a normal build, checked with clang-tidy, with all tests
+# (the desktop ones under X), then a build under AddressSanitizer and UndefinedBehaviorSanitizer
+# with all tests again. Warnings are errors in both builds. The CUPS print test prints to a
+# scheduler of its own in a temporary folder; nothing outside that folder and the build folder
+# is left changed. KORVALEN_JOBS limits the parallel jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 
-jobs=$(nproc)
+jobs=${KORVALEN_JOBS:-$(nproc)}
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror
@@ -13,14 +16,29 @@ echo "== include order"
 scripts/check-includes.py
 
 echo "== build"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALEN_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
+
+echo "== clang-tidy"
+# The checks are in .clang-tidy; the compiler's flags come from the build's compile_commands.json.
+git ls-files '*.cpp' | xargs -r -P"$jobs" -n 4 clang-tidy -p build/test --quiet 2>&1 \
+    | { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 
 xvfb_pid=
 cupsd_pid=
+cups_dir=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null || true
+    if [ -n "$cupsd_pid" ]; then
+        # The scheduler is not this shell's child: wait for it to go, at most five seconds.
+        kill "$cupsd_pid" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$cupsd_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$cupsd_pid" 2>/dev/null || true
+    fi
+    [ -z "$cups_dir" ] || rm -rf "$cups_dir"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
@@ -33,18 +51,26 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=:$display_number
 fi
 
-# The CUPS print test finds its job's PDF in this folder; start-cups.sh prints the process id of
-# a scheduler it had to start.
-export KORVALEN_CUPS_PDF_DIR=/var/spool/cups-pdf/korvalen
-cupsd_pid=$(scripts/start-cups.sh "$KORVALEN_CUPS_PDF_DIR") || true
+# The CUPS print test finds the scheduler through CUPS_SERVER and its job's PDF in
+# KORVALEN_CUPS_PDF_DIR; without them it skips, and start-private-cups.sh has said why.
+cups_dir=$(mktemp -d "${TMPDIR:-/tmp}/korvalen-cups.XXXXXX")
+if cupsd_pid=$(scripts/start-private-cups.sh "$cups_dir"); then
+    export CUPS_SERVER=$cups_dir/cups.sock KORVALEN_CUPS_PDF_DIR=$cups_dir/out
+else
+    cupsd_pid=
+fi
 
 echo "== tests"
 (cd build/test && ctest --output-on-failure -j"$jobs")
 
 echo "== sanitizer build"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVALEN_QT=OFF \
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVALEN_WERROR=ON \
     -DKORVALEN_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 echo "== sanitizer tests"
+# The desktop tests' programs inherit these settings. Leaks that libraries below Qt keep until
+# the end are listed in the suppressions file.
+lsan_suppressions=$PWD/scripts/lsan-third-party.supp
 (cd build/asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+    LSAN_OPTIONS=suppressions=$lsan_suppressions UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs")

@@ -22,7 +22,7 @@ std::vector<MenuItemTemplate> numbered_items(UINT first_id)
 {
     static constexpr std::string_view kNumbers[] = { "&1", "&2", "&3", "&4", "&5" };
     std::vector<MenuItemTemplate> items;
-    for (UINT i = 0; i < std::size(kNumbers); ++i)
+    for (std::size_t i = 0; i < std::size(kNumbers); ++i)
         items.push_back(item(kNumbers[i], static_cast<UINT>(first_id + i)));
     return items;
 }

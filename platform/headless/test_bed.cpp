@@ -228,7 +228,7 @@ TestBed& TestBed::answer_print_setup(
 {
     RecordedPrinting& printing = m_state->backend->recorded_printing();
     Step step { Step::Kind::AnswerWindow, after_ms, 0,
-        [&printing, index, port] { printing.answer_print_setup(index, port); },
+        [&printing, index, port = std::move(port)] { printing.answer_print_setup(index, port); },
         index ? "choose printer " + std::to_string(*index) + " in Print Setup"
               : "cancel Print Setup" };
     step.shown_at = [&printing] { return printing.newest_setup_shown_at(); };

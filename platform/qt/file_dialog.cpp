@@ -64,7 +64,8 @@ void LayerOpenDialog::accept()
         = core::open_dialog_name_given(m_id, files.first().toStdString());
     switch (decision.verdict) {
     case core::NameDecision::Verdict::Chosen:
-        QDialog::accept();
+        // The layer has decided; QFileDialog::accept() would question the name once more.
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
         break;
     case core::NameDecision::Verdict::Warn:
         warn(decision.warning);

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace qt {
@@ -56,7 +57,8 @@ TEXTMETRIC QtPrintJob::text_metrics()
     result.tmAscent = metrics.ascent();
     result.tmDescent = metrics.descent();
     // The font's em, as the printer resolves it, is the height without the internal leading.
-    const int em = static_cast<int>(font.pointSizeF() * m_printer->resolution() / 72.0 + 0.5);
+    const int em
+        = static_cast<int>(std::lround(font.pointSizeF() * m_printer->resolution() / 72.0));
     result.tmInternalLeading = std::max(0, metrics.height() - em);
     result.tmExternalLeading = metrics.leading();
     result.tmAveCharWidth = metrics.averageCharWidth();

@@ -72,6 +72,7 @@ UINT WinExec(LPCSTR commandLine, UINT /*showCommand*/)
     if (words.empty())
         return file_not_found;
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -94,7 +94,7 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
     EXPECT_EQ(focused, kFirstProgramBox);
     EXPECT_EQ(nSchedule, 1);
 
-    const std::string ini = program.schedule_file();
+    const std::string& ini = program.schedule_file();
     EXPECT_EQ(szIniFile, ini);
     EXPECT_EQ(szHelpFileName, ini.substr(0, ini.rfind('/') + 1) + "korvalen.hlp");
 

@@ -21,6 +21,7 @@ namespace {
     std::vector<char*> argument_vector(const std::vector<std::string>& words)
     {
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (const std::string& word : words)
             argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);

@@ -126,8 +126,9 @@ TEST_F(DesktopProgram, HelpAboutCentresTheAboutBoxAndEscapeEndsIt)
     ScreenRect window = window_geometry(m_window);
     ScreenRect box = window_geometry(*about);
     int menu_bar = desktop_metrics(window.width).menu_bar_height_px;
-    EXPECT_NEAR(box.x + box.width / 2, window.x + window.width / 2, 1);
-    EXPECT_NEAR(box.y + box.height / 2, window.y + menu_bar + (window.height - menu_bar) / 2, 1);
+    EXPECT_NEAR(box.x + box.width / 2.0, window.x + window.width / 2.0, 1);
+    EXPECT_NEAR(
+        box.y + box.height / 2.0, window.y + menu_bar + (window.height - menu_bar) / 2.0, 1);
 
     press_keys(*about, { "Escape" });
     EXPECT_TRUE(wait_until([&] { return !window_exists(*about); }, kEffectTimeout));

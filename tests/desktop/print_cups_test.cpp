@@ -1,6 +1,7 @@
-// The real program prints its report to a CUPS queue whose cups-pdf back end writes PDF files
-// into a folder; the page is read back with pdftotext. scripts/start-cups.sh starts the
-// scheduler and adds the queue; test.sh names its folder in KORVALEN_CUPS_PDF_DIR.
+// The real program prints its report to a CUPS queue whose back end keeps each PDF job as a file
+// in a folder; the page is read back with pdftotext. The scheduler is a private one that
+// test.sh starts with scripts/start-private-cups.sh and names in CUPS_SERVER, the folder in
+// KORVALEN_CUPS_PDF_DIR; the system's scheduler is never asked.
 #include "child_process.h"
 #include "program_copy.h"
 #include "schedule_report.h"
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kStartTimeout = 15s;
-// The job goes through the CUPS filters and Ghostscript: a second or two, more on a busy machine.
+// The queue passes the program's PDF to its back end unchanged: well within a second, more on a
+// busy machine.
 constexpr auto kPrintTimeout = 30s;
 const std::string kQueue = "KorvalenPDF";
 
@@ -33,13 +35,15 @@ std::optional<std::string> cups_unusable()
 {
     if (!on_path("lpstat"))
         return "no lpstat on PATH: CUPS is not installed";
+    const char* server = std::getenv("CUPS_SERVER");
+    if (!server || !*server)
+        return "CUPS_SERVER names no private scheduler; test.sh starts one, or says why not";
     // lpstat -v fails both when the scheduler is down and when the queue is missing.
     if (run_command({ "lpstat", "-v", kQueue }).exit_code != 0) {
         std::string scheduler = run_command({ "lpstat", "-r" }).output;
         while (!scheduler.empty() && scheduler.back() == '\n')
             scheduler.pop_back();
-        return "no CUPS queue " + kQueue + " (" + scheduler
-            + "); scripts/start-cups.sh starts the scheduler and adds the queue";
+        return "no CUPS queue " + kQueue + " at " + server + " (" + scheduler + ")";
     }
     const char* folder = std::getenv("KORVALEN_CUPS_PDF_DIR");
     if (!folder || !fs::is_directory(folder))
@@ -109,7 +113,7 @@ TEST(PrintCups, TheReportComesOutOfTheQueueAsOnePageWithTheDateLineAndTheFiveEnt
     ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
 
     print_schedules(*window);
-    // cups-pdf writes the file while it converts: it is whole once the queue has no job left.
+    // The back end renames the file into place when it is whole; the job then leaves the queue.
     ASSERT_TRUE(
         wait_until([&] { return !output.new_files().empty() && queue_is_idle(); }, kPrintTimeout))
         << "no PDF from the queue; " << run_command({ "lpstat", "-l", "-p", kQueue }).output

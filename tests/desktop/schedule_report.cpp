@@ -85,7 +85,8 @@ DailySchedule five_daily_entries()
     schedule.titles = { "alpha", "bravo", "charlie", "d\xE9lta", "écho" };
     schedule.printed_titles = { "alpha", "bravo", "charlie", "délta", "écho" };
     for (int i = 0; i < 5; ++i) {
-        schedule.times.push_back(schedule_time(std::time(nullptr) + (3 + 4 * i) * 3600));
+        schedule.times.push_back(
+            schedule_time(std::time(nullptr) + std::time_t { 3 + 4 * i } * 3600));
         schedule.text += entry(i + 1, schedule.titles[i], schedule.times.back());
     }
     return schedule;

@@ -115,6 +115,15 @@ void PrintTo(const FlatMenuItem& item, std::ostream* out)
     *out << item.depth << " '" << item.text << "' " << item.id << " " << item.flags;
 }
 
+// "&1" to "&5". Appended rather than "&" + std::to_string(): GCC 12 at -O3 reports a false
+// -Wrestrict overlap inside the inlined string insert that operator+ uses.
+std::string set_label(int set)
+{
+    std::string label = "&";
+    label += std::to_string(set);
+    return label;
+}
+
 TEST(MainMenu, HoldsEveryItemInOrder)
 {
     ASSERT_EQ(ModuleResources().menus.size(), 1u);
@@ -131,10 +140,10 @@ TEST(MainMenu, HoldsEveryItemInOrder)
         { 1, "&Change Program...", 0, MF_POPUP },
     };
     for (int i = 0; i < 5; ++i)
-        expected.push_back({ 2, "&" + std::to_string(i + 1), static_cast<UINT>(1901 + i), 0 });
+        expected.push_back({ 2, set_label(i + 1), static_cast<UINT>(1901 + i), 0 });
     expected.push_back({ 1, "&Delete Program...", 0, MF_POPUP });
     for (int i = 0; i < 5; ++i)
-        expected.push_back({ 2, "&" + std::to_string(i + 1), static_cast<UINT>(1906 + i), 0 });
+        expected.push_back({ 2, set_label(i + 1), static_cast<UINT>(1906 + i), 0 });
     const std::vector<FlatMenuItem> rest {
         { 1, "", 0, MF_SEPARATOR },
         { 1, "E&xit", 1450, MF_STRING },

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
         open_in_nested_box = bed.open_message_boxes();
     });
     answer_open_box(bed); // the second box
-    answer_open_box(bed, 3 * 60 * 1000); // the first, three minutes after it opened
+    answer_open_box(
+        bed, std::int64_t { 3 } * 60 * 1000); // the first, three minutes after it opened
     bed.wait_until("2026-12-21 09:10:00").close_main();
 
     EXPECT_EQ(set.run(), 0);

@@ -32,7 +32,7 @@ constexpr const char* kRecorder
 
 std::string write_program(const TempDir& dir, const std::string& name, bool executable)
 {
-    const std::string path = dir.file(name);
+    std::string path = dir.file(name);
     write_bytes(path, kRecorder);
     namespace fs = std::filesystem;
     fs::permissions(

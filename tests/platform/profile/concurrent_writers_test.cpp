@@ -6,6 +6,7 @@
 
 #include <set>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -69,14 +70,15 @@ TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)
     expect_clean_structure(bytes);
     for (int set = 1; set <= kWriters; ++set) {
         for (int entry = 1; entry <= 5; ++entry) {
-            std::string section
-                = "Schedule" + std::to_string(set) + "-Entry" + std::to_string(entry);
-            std::string expected = "S" + std::to_string(set) + " E" + std::to_string(entry) + " p"
-                + std::to_string(kPasses);
+            // Streamed, not "S" + std::to_string(): see set_label() in resources_test.cpp.
+            std::ostringstream section;
+            section << "Schedule" << set << "-Entry" << entry;
+            std::ostringstream expected;
+            expected << "S" << set << " E" << entry << " p" << kPasses;
             char title[32];
             GetPrivateProfileString(
-                section.c_str(), "Title", "", title, sizeof title, path.c_str());
-            EXPECT_EQ(title, expected);
+                section.str().c_str(), "Title", "", title, sizeof title, path.c_str());
+            EXPECT_EQ(title, expected.str());
         }
     }
 }

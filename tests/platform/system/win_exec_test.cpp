@@ -87,7 +87,7 @@ protected:
 
     fs::path file_with(const std::string& name, const std::string& content, fs::perms perms)
     {
-        const fs::path path = m_dir / name;
+        fs::path path = m_dir / name;
         std::ofstream(path) << content;
         fs::permissions(path, perms);
         return path;
