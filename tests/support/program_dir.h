@@ -45,7 +45,7 @@ public:
     // A file of the given size in bytes below the directory; returns its full path.
     std::string add_file(const std::string& name, std::size_t size = 1) const
     {
-        const std::string file = m_dir.file(name);
+        std::string file = m_dir.file(name);
         std::ofstream(file) << std::string(size, 'x');
         return file;
     }
