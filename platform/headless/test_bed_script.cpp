@@ -1,0 +1,110 @@
+// The scripted user: each call adds a step that runs once the loop waits and its virtual delay
+// has passed.
+#include "platform/headless/test_bed.h"
+
+#include "platform/api/window.h"
+#include "platform/core/backend/native_input.h"
+#include "platform/headless/control_finder.h"
+#include "platform/headless/local_time.h"
+#include "platform/headless/test_bed_state.h"
+
+namespace headless {
+
+TestBed& TestBed::wait(std::int64_t ms)
+{
+    m_state->script.add({ Step::Kind::Wait, ms, 0, {}, "wait " + std::to_string(ms) + " ms" });
+    return *this;
+}
+
+TestBed& TestBed::wait_until(const std::string& local_time)
+{
+    std::int64_t until_ms
+        = static_cast<std::int64_t>(parse_local_time(local_time) - m_state->wall_start) * 1000;
+    Step step { Step::Kind::Wait, 0, 0, {}, "wait until " + local_time };
+    step.until_ms = until_ms;
+    m_state->script.add(step);
+    return *this;
+}
+
+TestBed& TestBed::click(int id)
+{
+    return then([id] { core::post_click(require_control(id)); });
+}
+
+TestBed& TestBed::type(int id, const std::string& text)
+{
+    return then([id, text] {
+        HWND edit = require_control(id);
+        SetFocus(edit);
+        core::native_text_changed(edit, text);
+    });
+}
+
+TestBed& TestBed::key(WPARAM virtual_key, bool shift, bool alt)
+{
+    return then([=] { core::post_key(virtual_key, { shift, alt }); });
+}
+
+TestBed& TestBed::mnemonic(char letter)
+{
+    return then([letter] { core::post_char(letter, { false, true }); });
+}
+
+TestBed& TestBed::menu(UINT id)
+{
+    return then([this, id] { core::post_menu_command(main_window(), id); });
+}
+
+TestBed& TestBed::scroll(int id, WPARAM code)
+{
+    return then([id, code] { core::post_scroll(require_control(id), code); });
+}
+
+TestBed& TestBed::answer_box(int result, std::int64_t after_ms)
+{
+    m_state->script.add({ Step::Kind::AnswerBox, after_ms, result, {},
+        "answer a message box with " + std::to_string(result) });
+    return *this;
+}
+
+TestBed& TestBed::answer_open_dialog(const std::string& path, std::int64_t after_ms)
+{
+    ScriptedFileDialog& dialog = m_state->backend->scripted_file_dialog();
+    Step step { Step::Kind::AnswerWindow, after_ms, 0, [&dialog, path] { dialog.answer(path); },
+        path.empty() ? "cancel an Open dialog" : "answer an Open dialog with " + path };
+    step.shown_at = [&dialog] { return dialog.newest_shown_at(); };
+    m_state->script.add(std::move(step));
+    return *this;
+}
+
+TestBed& TestBed::fail_open_dialog(DWORD error)
+{
+    m_state->backend->scripted_file_dialog().fail_next(error);
+    return *this;
+}
+
+TestBed& TestBed::answer_print_setup(
+    std::optional<std::size_t> index, std::optional<std::string> port, std::int64_t after_ms)
+{
+    RecordedPrinting& printing = m_state->backend->recorded_printing();
+    Step step { Step::Kind::AnswerWindow, after_ms, 0,
+        [&printing, index, port = std::move(port)] { printing.answer_print_setup(index, port); },
+        index ? "choose printer " + std::to_string(*index) + " in Print Setup"
+              : "cancel Print Setup" };
+    step.shown_at = [&printing] { return printing.newest_setup_shown_at(); };
+    m_state->script.add(std::move(step));
+    return *this;
+}
+
+TestBed& TestBed::close_main()
+{
+    return then([this] { core::post_close(main_window()); });
+}
+
+TestBed& TestBed::then(std::function<void()> step)
+{
+    m_state->script.add({ Step::Kind::Act, 0, 0, std::move(step), "a scripted action" });
+    return *this;
+}
+
+} // namespace headless

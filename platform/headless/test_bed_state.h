@@ -1,0 +1,25 @@
+// What one test bed holds, shared by the files that implement its constructor and run loop,
+// its script and its read-back.
+#pragma once
+
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/leftovers.h"
+#include "platform/headless/script.h"
+#include "platform/headless/test_bed.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace headless {
+
+struct TestBed::State {
+    std::string saved_tz;
+    bool had_tz = false;
+    Script script;
+    std::time_t wall_start = 0; // the wall time at virtual monotonic time 0
+    ProgramIds programs_before;
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+} // namespace headless
