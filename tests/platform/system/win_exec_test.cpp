@@ -1,4 +1,5 @@
 #include "platform/api/exec.h"
+#include "platform/system/child_reaper.h"
 #include "tests/support/poll.h"
 #include "tests/support/temp_dir.h"
 
@@ -146,7 +147,9 @@ TEST_F(WinExecTest, ReportsWhyAProgramCouldNotStart)
 TEST_F(WinExecTest, ManyStartsLeaveNoZombieAndNoDescriptor)
 {
     ASSERT_GE(WinExec("true", 5), 32); // the first start sets up the reaper for good
-    ASSERT_TRUE(eventually([] { return zombie_children() == 0; }));
+    // Once the reaper has let go of the child, its descriptor for it is closed too.
+    ASSERT_TRUE(eventually([] { return sys::running_children().empty(); }));
+    ASSERT_EQ(zombie_children(), 0);
     const std::set<std::string> before = open_descriptors();
     for (int i = 0; i < 200; ++i)
         ASSERT_GE(WinExec("true", 5), 32) << "start " << i;
