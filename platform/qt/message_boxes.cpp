@@ -70,37 +70,41 @@ namespace {
     }
 
     // A box with only OK answers Escape with OK and one with Cancel with Cancel; a box with
-    // neither (Yes/No, Abort/Retry/Ignore) must be answered with one of its buttons.
+    // neither (Yes/No, Abort/Retry/Ignore) must be answered with one of its buttons. The window
+    // manager's close button answers as Escape does.
     class LayerMessageBox final : public QMessageBox {
     public:
         LayerMessageBox(UINT style, QWidget* parent)
             : QMessageBox(parent)
         {
             QMessageBox::StandardButtons buttons = buttons_of(style);
-            m_escapable = buttons == QMessageBox::Ok || (buttons & QMessageBox::Cancel);
             setStandardButtons(buttons);
             setIcon(icon_of(style));
+            if (buttons == QMessageBox::Ok)
+                m_escape = button(QMessageBox::Ok);
+            else if (buttons & QMessageBox::Cancel)
+                m_escape = button(QMessageBox::Cancel);
         }
 
     protected:
         void keyPressEvent(QKeyEvent* event) override
         {
-            if (!m_escapable && event->matches(QKeySequence::Cancel))
+            if (!m_escape && event->matches(QKeySequence::Cancel))
                 return;
             QMessageBox::keyPressEvent(event);
         }
 
+        // Qt's own close ends the box without a button click, so the layer would never hear of
+        // the answer.
         void closeEvent(QCloseEvent* event) override
         {
-            if (!m_escapable) {
-                event->ignore();
-                return;
-            }
-            QMessageBox::closeEvent(event);
+            event->ignore();
+            if (m_escape)
+                m_escape->click();
         }
 
     private:
-        bool m_escapable = true;
+        QAbstractButton* m_escape = nullptr;
     };
 
 } // namespace
