@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 namespace qt {
@@ -16,8 +17,12 @@ public:
     bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
+    bool is_repeat(const QKeyEvent& key) const;
+
     QWidget& m_box;
     int m_box_id;
+    quint32 m_released_key = 0; // native scan code and time of the last key let go
+    quint64 m_released_at = 0;
 };
 
 } // namespace qt
