@@ -15,8 +15,10 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j"$jobs"
 
 xvfb_pid=
+wm_pid=
 cupsd_pid=
 cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null || true
 }
@@ -29,6 +31,16 @@ if [ -z "${DISPLAY:-}" ]; then
     read -r -t 20 display_number <&"$display_fd"
     exec {display_fd}>&-
     export DISPLAY=:$display_number
+    # The desktop tests run under a real window manager, which frames windows and decides who
+    # gets the focus; it is up once it announces itself on the root window.
+    if command -v openbox >/dev/null; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 50); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+    fi
 fi
 
 # The CUPS print test finds its job's PDF in this folder; start-cups.sh prints the process id of
