@@ -25,9 +25,11 @@ git ls-files '*.cpp' | xargs -r -P"$jobs" -n 4 clang-tidy -p build/test --quiet 
     | { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 
 xvfb_pid=
+wm_pid=
 cupsd_pid=
 cups_dir=
 cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -n "$cupsd_pid" ]; then
         # The scheduler is not this shell's child: wait for it to go, at most five seconds.
@@ -49,6 +51,16 @@ if [ -z "${DISPLAY:-}" ]; then
     read -r -t 20 display_number <&"$display_fd"
     exec {display_fd}>&-
     export DISPLAY=:$display_number
+    # The desktop tests run under a real window manager, which frames windows and decides who
+    # gets the focus; it is up once it announces itself on the root window.
+    if command -v openbox >/dev/null; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 50); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+    fi
 fi
 
 # The CUPS print test finds the scheduler through CUPS_SERVER and its job's PDF in

@@ -10,10 +10,12 @@
 
 namespace {
 
+// Both boxes of the check come unasked, often while the user works in another program: as
+// alerts they cannot be missed or typed away.
 void sound_alarm(const SCHED_S& entry)
 {
     sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
-    MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
     // A null name stops the sound, so closing the box also silences an alarm still playing.
     sndPlaySound(nullptr, SND_NOSTOP);
 }
@@ -25,7 +27,7 @@ void start_program(const SCHED_S& entry)
     const UINT result = WinExec(entry.program, SW_SHOW);
     if (result < 32) {
         std::snprintf(szString, sizeof szString, "WinExec status = %u", result);
-        MessageBox(hWndMain, szString, nullptr, MB_OK);
+        MessageBox(hWndMain, szString, nullptr, MB_OK | MB_ALERT);
     }
 }
 

@@ -19,5 +19,11 @@ constexpr UINT MB_ICONMASK = 0x00F0;
 constexpr UINT MB_APPLMODAL = 0x0000;
 constexpr UINT MB_SYSTEMMODAL = 0x1000;
 constexpr UINT MB_TASKMODAL = 0x2000;
+// Linux extension of this layer, not a classic style: an alert, a box that comes unasked and
+// must not be missed (an alarm, a scheduled start that failed). Until it is answered it is
+// marked urgent, stays above other windows and is shown as a desktop notification; it leaves
+// the keyboard where it is when the user works in another program, and no key answers it in
+// its first second or by repeating. A click answers it at once.
+constexpr UINT MB_ALERT = 0x4000;
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);

@@ -2,6 +2,7 @@
 
 #include "platform/api/window.h"
 #include "platform/core/backend/native_input.h"
+#include "platform/core/dialogs/alert_box.h"
 
 namespace headless {
 
@@ -26,6 +27,7 @@ void HeadlessBackend::show_message_box(const core::MessageBoxRequest& box)
     shown.caption = box.caption;
     shown.style = box.style;
     shown.shown_at_ms = m_now_ms;
+    shown.alert = box.alert;
     m_box_index[box.id] = m_boxes.size();
     m_boxes.push_back(shown);
 }
@@ -89,6 +91,11 @@ bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
         step.action();
         break;
     case Step::Kind::AnswerBox:
+        if (step.box_input != Step::BoxInput::Click
+            && !core::message_box_takes_key(box, step.box_input == Step::BoxInput::RepeatedKey)) {
+            ++m_boxes[m_box_index[box]].keys_refused;
+            break;
+        }
         m_boxes[m_box_index[box]].answer = step.box_result;
         m_box_index.erase(box);
         core::message_box_answered(box, step.box_result);

@@ -19,6 +19,9 @@ struct Step {
     std::int64_t until_ms = -1; // Wait: until this time on the monotonic clock instead
     // AnswerWindow: when the window the step answers was shown; none while it is not open.
     std::function<std::optional<std::int64_t>()> shown_at {};
+    // AnswerBox: a click, or a key press that would answer the box (Enter, Space, Escape, a
+    // mnemonic), which an alert box may refuse and stay open.
+    enum class BoxInput { Click, Key, RepeatedKey } box_input = BoxInput::Click;
 };
 
 class Script {

@@ -30,6 +30,8 @@ struct ShownMessageBox {
     UINT style = 0;
     std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
     int answer = 0; // 0 while open
+    std::optional<core::AlertNotice> alert; // the desktop notification of an alert box
+    int keys_refused = 0; // key presses that did not answer it
 };
 
 class TestBed {
@@ -64,6 +66,9 @@ public:
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow
     // Waits for the next message box to open, lets `after_ms` pass, then answers it.
     TestBed& answer_box(int result, std::int64_t after_ms = 0);
+    // As answer_box, with a key press (or a repeat of a held key) that would answer the box with
+    // `result`; an alert box that refuses the key stays open for the next step.
+    TestBed& answer_box_by_key(int result, std::int64_t after_ms = 0, bool repeat = false);
     // Waits for an Open dialog to open, lets `after_ms` pass, then gives it a name as the user
     // would, typed or picked (an empty path cancels). A name the dialog refuses leaves it open
     // with a warning, for the next answer.

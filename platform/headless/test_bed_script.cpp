@@ -67,6 +67,15 @@ TestBed& TestBed::answer_box(int result, std::int64_t after_ms)
     return *this;
 }
 
+TestBed& TestBed::answer_box_by_key(int result, std::int64_t after_ms, bool repeat)
+{
+    Step step { Step::Kind::AnswerBox, after_ms, result, {},
+        "press a key that answers a message box with " + std::to_string(result) };
+    step.box_input = repeat ? Step::BoxInput::RepeatedKey : Step::BoxInput::Key;
+    m_state->script.add(std::move(step));
+    return *this;
+}
+
 TestBed& TestBed::answer_open_dialog(const std::string& path, std::int64_t after_ms)
 {
     ScriptedFileDialog& dialog = m_state->backend->scripted_file_dialog();

@@ -2,8 +2,10 @@
 
 #include "platform/api/message_box.h"
 #include "platform/core/backend/native_input.h"
+#include "platform/qt/alert_key_guard.h"
 #include "platform/qt/layer_text.h"
 #include "platform/qt/owner_window.h"
+#include "platform/qt/window_urgency.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,37 +71,41 @@ namespace {
     }
 
     // A box with only OK answers Escape with OK and one with Cancel with Cancel; a box with
-    // neither (Yes/No, Abort/Retry/Ignore) must be answered with one of its buttons.
+    // neither (Yes/No, Abort/Retry/Ignore) must be answered with one of its buttons. The window
+    // manager's close button answers as Escape does.
     class LayerMessageBox final : public QMessageBox {
     public:
         LayerMessageBox(UINT style, QWidget* parent)
             : QMessageBox(parent)
         {
             QMessageBox::StandardButtons buttons = buttons_of(style);
-            m_escapable = buttons == QMessageBox::Ok || (buttons & QMessageBox::Cancel);
             setStandardButtons(buttons);
             setIcon(icon_of(style));
+            if (buttons == QMessageBox::Ok)
+                m_escape = button(QMessageBox::Ok);
+            else if (buttons & QMessageBox::Cancel)
+                m_escape = button(QMessageBox::Cancel);
         }
 
     protected:
         void keyPressEvent(QKeyEvent* event) override
         {
-            if (!m_escapable && event->matches(QKeySequence::Cancel))
+            if (!m_escape && event->matches(QKeySequence::Cancel))
                 return;
             QMessageBox::keyPressEvent(event);
         }
 
+        // Qt's own close ends the box without a button click, so the layer would never hear of
+        // the answer.
         void closeEvent(QCloseEvent* event) override
         {
-            if (!m_escapable) {
-                event->ignore();
-                return;
-            }
-            QMessageBox::closeEvent(event);
+            event->ignore();
+            if (m_escape)
+                m_escape->click();
         }
 
     private:
-        bool m_escapable = true;
+        QAbstractButton* m_escape = nullptr;
     };
 
 } // namespace
@@ -128,17 +134,44 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     box->setWindowTitle(layer_text(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(layer_text(request.text));
-    box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    const QIcon icon = owner_window ? owner_window->windowIcon() : QApplication::windowIcon();
+    box->setWindowIcon(icon);
     int id = request.id;
     QObject::connect(box, &QMessageBox::buttonClicked, box,
         [this, id](QAbstractButton* button) { answered(id, button); });
+    // An alert that comes while the user works in another program leaves the keyboard there.
+    // Qt gives a modal window the focus as it maps it, so such an alert is not modal for Qt;
+    // the layer still keeps the program's windows from taking input while it is open. Only
+    // beside another modal window must it be modal as well, or Qt would block it.
+    const bool takes_keyboard
+        = !request.alert || beside_owner || QApplication::activeModalWidget() != nullptr;
+    box->setWindowModality(takes_keyboard ? Qt::ApplicationModal : Qt::NonModal);
+    if (request.alert) {
+        new AlertKeyGuard(*box, id);
+        box->setAttribute(Qt::WA_ShowWithoutActivating, !takes_keyboard);
+        mark_urgent(*box);
+    }
 
     m_open[id] = OpenBox { box, owner_window };
     box->show();
     box->raise();
-    box->activateWindow();
+    if (takes_keyboard)
+        box->activateWindow();
     QApplication::alert(box);
+    if (request.alert)
+        m_notifications.announce(id, *request.alert, icon);
+}
+
+void MessageBoxes::bring_to_front(int id)
+{
+    auto found = m_open.find(id);
+    if (found == m_open.end() || !found->second.box)
+        return;
+    QMessageBox& box = *found->second.box;
+    box.showNormal();
+    box.raise();
+    box.activateWindow();
 }
 
 void MessageBoxes::answered(int id, QAbstractButton* button)
@@ -149,6 +182,7 @@ void MessageBoxes::answered(int id, QAbstractButton* button)
     if (!found->second.box)
         return;
     core::message_box_answered(id, result_of(found->second.box->standardButton(button)));
+    m_notifications.withdraw(id);
     // The box is inside its own signal: it is deleted later, outside Qt's handlers.
     m_answered.push_back(std::move(found->second));
     m_open.erase(found);
@@ -159,6 +193,7 @@ void MessageBoxes::close(int id)
     auto found = m_open.find(id);
     if (found == m_open.end())
         return;
+    m_notifications.withdraw(id);
     take_down(found->second);
     m_open.erase(found);
 }

@@ -1,8 +1,10 @@
-// Message boxes on Qt: real QMessageBoxes shown without blocking, application-modal, raised
-// and marked urgent so that an alarm is seen; the answer goes back to the layer.
+// Message boxes on Qt: real QMessageBoxes shown without blocking, application-modal and above
+// other windows; the answer goes back to the layer. An alert box is marked urgent, guarded
+// against keys in its first second, and shown as a desktop notification while it is open.
 #pragma once
 
 #include "platform/core/backend/backend.h"
+#include "platform/qt/desktop_notifications.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -33,9 +35,11 @@ private:
     };
     void answered(int id, QAbstractButton* button);
     void take_down(OpenBox& open);
+    void bring_to_front(int id);
 
     std::map<int, OpenBox> m_open;
     std::vector<OpenBox> m_answered;
+    DesktopNotifications m_notifications { [this](int id) { bring_to_front(id); } };
 };
 
 } // namespace qt

@@ -2,11 +2,15 @@
 
 #include "child_process.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace desktop {
 
@@ -31,6 +35,9 @@ namespace {
         return pattern + "$";
     }
 
+    // A request on a window that has gone meanwhile fails quietly instead of ending the test.
+    int ignore_error(Display*, XErrorEvent*) { return 0; }
+
     class XDisplay {
     public:
         XDisplay()
@@ -38,6 +45,7 @@ namespace {
         {
             if (!m_display)
                 throw std::runtime_error("cannot open the X display");
+            XSetErrorHandler(ignore_error);
         }
         ~XDisplay() { XCloseDisplay(m_display); }
         XDisplay(const XDisplay&) = delete;
@@ -66,14 +74,26 @@ namespace {
         }
     }
 
-    int shell_value(const std::string& text, const std::string& name)
+    // The window property as 32-bit items of the given type; empty when the window has none.
+    std::vector<unsigned long> property_items(
+        Display* display, Window window, const char* name, Atom type)
     {
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with(name + "="))
-                return std::stoi(line.substr(name.size() + 1));
+        Atom actual_type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> items;
+        if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                type, &actual_type, &format, &count, &remaining, &data)
+                == Success
+            && data) {
+            if (actual_type == type && format == 32) {
+                const auto* values = reinterpret_cast<const unsigned long*>(data);
+                items.assign(values, values + count);
+            }
+            XFree(data);
         }
-        throw std::runtime_error("xdotool gave no " + name);
+        return items;
     }
 
 } // namespace
@@ -141,11 +161,18 @@ bool stacked_above(WindowId upper, WindowId lower)
     return upper_at >= 0 && lower_at >= 0 && upper_at > lower_at;
 }
 
+// Read from the X server: xdotool adds a window manager's frame offset to it a second time.
 ScreenRect window_geometry(WindowId window)
 {
-    std::string shell = xdotool({ "getwindowgeometry", "--shell", std::to_string(window) });
-    return { shell_value(shell, "X"), shell_value(shell, "Y"), shell_value(shell, "WIDTH"),
-        shell_value(shell, "HEIGHT") };
+    XDisplay display;
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(display.get(), window, &attributes))
+        throw std::runtime_error("no window " + std::to_string(window));
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(
+        display.get(), window, DefaultRootWindow(display.get()), 0, 0, &x, &y, &child);
+    return { x, y, attributes.width, attributes.height };
 }
 
 void click_at(int x, int y)
@@ -206,6 +233,72 @@ std::optional<std::string> clipboard_text(std::chrono::milliseconds timeout)
     }
     XDestroyWindow(display, requestor);
     return text;
+}
+
+bool has_window_manager()
+{
+    XDisplay display;
+    return !property_items(
+        display.get(), DefaultRootWindow(display.get()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+                .empty();
+}
+
+WindowId active_window()
+{
+    XDisplay display;
+    const std::vector<unsigned long> active = property_items(
+        display.get(), DefaultRootWindow(display.get()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
+void activate(WindowId window) { xdotool({ "windowactivate", "--sync", std::to_string(window) }); }
+
+void minimize(WindowId window) { xdotool({ "windowminimize", "--sync", std::to_string(window) }); }
+
+bool is_viewable(WindowId window)
+{
+    XDisplay display;
+    XWindowAttributes attributes {};
+    return XGetWindowAttributes(display.get(), window, &attributes)
+        && attributes.map_state == IsViewable;
+}
+
+std::vector<std::string> window_states(WindowId window)
+{
+    XDisplay display;
+    std::vector<std::string> names;
+    for (unsigned long atom : property_items(display.get(), window, "_NET_WM_STATE", XA_ATOM)) {
+        if (char* name = XGetAtomName(display.get(), atom)) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+bool has_state(WindowId window, const std::string& state)
+{
+    const std::vector<std::string> states = window_states(window);
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+bool has_urgency_hint(WindowId window)
+{
+    XDisplay display;
+    XWMHints* hints = XGetWMHints(display.get(), window);
+    const bool urgent = hints && (hints->flags & XUrgencyHint);
+    if (hints)
+        XFree(hints);
+    return urgent;
+}
+
+void press_key(const std::string& key) { xdotool({ "key", key }); }
+
+void hold_key(const std::string& key, std::chrono::milliseconds held)
+{
+    xdotool({ "keydown", key });
+    std::this_thread::sleep_for(held);
+    xdotool({ "keyup", key });
 }
 
 } // namespace desktop

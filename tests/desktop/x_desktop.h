@@ -1,6 +1,6 @@
 // The X display as the desktop tests drive it from outside: find a window by its title, read
-// its place on the screen, click, type keys, and ask the window to close as a window manager
-// does.
+// its place on the screen and the marks the window manager and the program put on it, click,
+// type keys, and ask the window to close as a window manager does.
 #pragma once
 
 #include <chrono>
@@ -37,5 +37,24 @@ void request_close(WindowId window);
 // The clipboard's text in UTF-8, as a program that pastes it gets it; none when no program
 // offers any within the timeout.
 std::optional<std::string> clipboard_text(std::chrono::milliseconds timeout);
+
+// Whether a window manager runs on the display (it announces itself on the root window).
+bool has_window_manager();
+// The window that has the keyboard, as the window manager tells; 0 when none.
+WindowId active_window();
+// As a user's click on its frame or its taskbar entry: the window manager gives it the keyboard.
+void activate(WindowId window);
+void minimize(WindowId window);
+// Mapped and not minimised.
+bool is_viewable(WindowId window);
+// The names of the window's _NET_WM_STATE atoms, which the window manager keeps.
+std::vector<std::string> window_states(WindowId window);
+bool has_state(WindowId window, const std::string& state);
+// Whether the urgency hint is set in the window's WM_HINTS.
+bool has_urgency_hint(WindowId window);
+// Presses a key (an xdotool key name) on whatever window has the keyboard.
+void press_key(const std::string& key);
+// Holds a key down for a while, so that the X server repeats it, and lets it go.
+void hold_key(const std::string& key, std::chrono::milliseconds held);
 
 } // namespace desktop

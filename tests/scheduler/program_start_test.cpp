@@ -104,7 +104,7 @@ TEST_P(FailedStart, ShowsTheStatusOnce)
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = bed.message_boxes().front();
     EXPECT_EQ(box.text, row.status);
-    EXPECT_EQ(box.style, MB_OK);
+    EXPECT_EQ(box.style, MB_OK | MB_ALERT);
     EXPECT_NE(box.owner, 0);
     EXPECT_EQ(bed.screen_saver().ends(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("out")));

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/api/types.h"
+#include "platform/core/dialogs/alert_box.h"
 #include "platform/core/windows/window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -16,6 +18,8 @@ struct MessageBoxRequest {
     std::string text;
     std::string caption;
     UINT style = 0;
+    // Set for an alert (MB_ALERT): the desktop notification that goes with it while it is open.
+    std::optional<AlertNotice> alert;
 };
 
 struct FrameInsets {

@@ -3,6 +3,7 @@
 #include "platform/api/message_box.h"
 
 #include "platform/core/backend/backend.h"
+#include "platform/core/dialogs/alert_box.h"
 #include "platform/core/windows/layer_state.h"
 #include "platform/core/windows/message_queue.h"
 #include "platform/core/windows/modal_owner.h"
@@ -18,11 +19,16 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     box.text = text ? text : "";
     box.caption = caption ? caption : "Error";
     box.style = style;
+    if (style & MB_ALERT)
+        box.alert = alert_notice(box.text, box.caption);
 
     ModalOwner modal(box.owner);
     backend().show_message_box(box);
+    if (box.alert)
+        state.alertsShownAt[box.id] = backend().monotonic_ms();
 
     bool answered = run_modal_loop(0, [&] { return state.boxAnswers.count(box.id) != 0; });
+    state.alertsShownAt.erase(box.id);
     int result = 0;
     if (answered) {
         result = state.boxAnswers[box.id];

@@ -95,6 +95,7 @@ struct LayerState {
     HCURSOR cursor = 0;
     std::map<int, int> boxAnswers; // message box id -> answer
     int lastBoxId = 0;
+    std::map<int, std::int64_t> alertsShownAt; // open alert box id -> monotonic ms it opened at
     const ModuleResourceSet* resources = nullptr;
 
     std::map<HGLOBAL, GlobalBlock> globalBlocks;
