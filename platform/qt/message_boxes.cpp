@@ -161,6 +161,8 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     box->setWindowTitle(layer_text(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(layer_text(request.text));
+    // A screen reader announces the box, an alert, with its message.
+    box->setAccessibleDescription(layer_text(request.text));
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     fit_frame(*box);
     const QIcon icon = owner_window ? owner_window->windowIcon() : QApplication::windowIcon();
