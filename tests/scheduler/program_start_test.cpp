@@ -1,5 +1,6 @@
 #include "platform/headless/test_bed.h"
 #include "program/globals.h"
+#include "tests/app/program_dir.h"
 #include "tests/platform/profile/temp_dir.h"
 #include "tests/scheduler/schedule_scenario.h"
 #include "tests/support/row_name.h"
@@ -23,7 +24,6 @@ using scheduler_test::write_entry;
 
 // Each test owns a set of its own in the shared schedule file (see win_main_run.h).
 constexpr int kStartSet = 3150;
-constexpr int kFailedStartSet = 3151; // and 3152, one per row
 
 // Writes its arguments after the first, one a line, to the file named by the first; the file
 // appears complete at once.
@@ -82,36 +82,57 @@ TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
     EXPECT_EQ(wait_for_file(dir.file("second")), "single quoted\n");
 }
 
+enum class Broken { Missing, NotExecutable, NotAProgram };
+
 struct FailedStartCase {
     const char* name;
-    int set;
-    bool exists, executable;
+    Broken broken;
     const char* status;
+    const char* reason;
 };
 
 class FailedStart : public testing::TestWithParam<FailedStartCase> { };
 
-// A start that fails shows its status once; the entry keeps its mark for the day.
-TEST_P(FailedStart, ShowsTheStatusOnce)
+std::string broken_program(const TempDir& dir, Broken broken)
+{
+    switch (broken) {
+    case Broken::Missing:
+        return dir.file("missing.sh");
+    case Broken::NotExecutable:
+        return write_program(dir, "record.sh", false);
+    case Broken::NotAProgram: {
+        const std::string path = write_program(dir, "record.sh", true);
+        write_bytes(path, std::string("\x7f\x01\x02 not a program\n"));
+        return path;
+    }
+    }
+    return {};
+}
+
+// A start that fails shows its status once, then a line that names the entry, its command and
+// the reason; the entry keeps its mark for the day.
+TEST_P(FailedStart, ShowsTheStatusAndWhyOnce)
 {
     const FailedStartCase& row = GetParam();
     const TempDir dir;
-    const std::string program
-        = row.exists ? write_program(dir, "record.sh", row.executable) : dir.file("missing.sh");
-    const std::string command_line = program + " " + dir.file("out");
-    const ScheduleSet set(row.set);
-    write_entry(set, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
+    const std::string command_line = broken_program(dir, row.broken) + " " + dir.file("out");
     headless::TestBed bed("2026-12-21 08:59:50");
-    reset_shell_globals();
+    const app_test::ProgramDir program(bed);
+    write_entry(program, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
     answer_open_box(bed.wait_until("2026-12-21 09:00:21"))
         .wait_until("2026-12-21 09:10:00")
         .close_main();
 
-    EXPECT_EQ(run_win_main(set.command_line()), 0);
+    EXPECT_EQ(program.run(), 0);
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = bed.message_boxes().front();
-    EXPECT_EQ(box.text, row.status);
+    const std::string first_line = box.text.substr(0, box.text.find('\n'));
+    EXPECT_EQ(first_line, row.status);
+    EXPECT_TRUE(box.text.starts_with(
+        first_line + "\n\"Broken\" did not start \"" + command_line + "\": " + row.reason + ". "))
+        << box.text;
+    EXPECT_EQ(box.text.find('\n', first_line.size() + 1), std::string::npos) << box.text;
     EXPECT_EQ(box.style, MB_OK);
     EXPECT_NE(box.owner, 0);
     EXPECT_EQ(bed.screen_saver().ends(), 0);
@@ -120,9 +141,11 @@ TEST_P(FailedStart, ShowsTheStatusOnce)
 
 INSTANTIATE_TEST_SUITE_P(Programs, FailedStart,
     testing::Values(
-        FailedStartCase { "Missing", kFailedStartSet, false, false, "WinExec status = 2" },
+        FailedStartCase { "Missing", Broken::Missing, "WinExec status = 2", "not found" },
         FailedStartCase {
-            "NotExecutable", kFailedStartSet + 1, true, false, "WinExec status = 5" }),
+            "NotExecutable", Broken::NotExecutable, "WinExec status = 5", "permission denied" },
+        FailedStartCase {
+            "NotAProgram", Broken::NotAProgram, "WinExec status = 11", "not executable" }),
     test_support::RowName());
 
 } // namespace
