@@ -1,5 +1,8 @@
 #include "app/build_id.h"
 
-// KORVALEN_BUILD_ID comes from the build (cmake/build_id.cmake), which names this file in it.
+// Written by the build (cmake/build_id.cmake), which names this file in the build id.
+#include "build_stamp.h"
+
 const char szBuildId[] = KORVALEN_BUILD_ID;
 const char szCompileDate[] = __DATE__;
+const char szVersion[] = KORVALEN_VERSION;

@@ -1,4 +1,4 @@
-// What the build says about itself in the About box.
+// What the build says about itself in the About box and on the command line.
 #pragma once
 
 // The source path of this module, a blank, the build date as MM/DD/YY, a blank and the build
@@ -7,3 +7,6 @@ extern const char szBuildId[];
 
 // The compiler's date of compilation, "Mmm dd yyyy".
 extern const char szCompileDate[];
+
+// The program's version, such as "1.0.0".
+extern const char szVersion[];

@@ -51,7 +51,9 @@ BOOL make_path_names(std::string_view module_path)
         szHelpFileName[0] = '\0';
         std::snprintf(szString, sizeof szString,
             "The schedule file's path is longer than %d characters, so Korvalen cannot keep its "
-            "schedule there:\n%s\nStart Korvalen from a directory with a shorter path.",
+            "schedule there:\n%s\nInstall Korvalen in a folder with a shorter path (cmake "
+            "--install "
+            "with --prefix).",
             kPathSize - 1, names.schedule_file.c_str());
         MessageBox(0, szString, nullptr, MB_ICONEXCLAMATION);
         return FALSE;

@@ -90,7 +90,9 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         return give_up_start(kExitPathTooLong);
     if (!ClaimScheduleSet(szIniFile, nSchedule)) {
         std::snprintf(szString, sizeof szString,
-            "Schedule set %d is already open in another Korvalen window.", nSchedule);
+            "Schedule set %d is already open in another Korvalen window.\nSwitch to that window, "
+            "or start Korvalen with another set number.",
+            nSchedule);
         start_up_message(szString);
         return give_up_start(kExitSetAlreadyOpen);
     }

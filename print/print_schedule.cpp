@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 HCURSOR hSaveCursor = 0;
 
@@ -18,6 +19,21 @@ constexpr UINT kStopBox = MB_OK | MB_ICONSTOP;
 void print_error(HWND hWnd, LPCSTR text, LPCSTR caption)
 {
     MessageBox(hWnd, text, caption, kStopBox);
+}
+
+// The message as it always was, then a line that names the printer and what to do; composed in
+// szString.
+LPCSTR with_printer_line(LPCSTR message, const char* problem, const char* remedy)
+{
+    const std::string printer = DefaultPrinterName();
+    if (printer.empty())
+        std::snprintf(szString, sizeof szString,
+            "%s\nNo printer is chosen. Choose one with File > Print Setup.", message);
+    else
+        std::snprintf(szString, sizeof szString,
+            "%s\nThe printer \"%s\" %s. %s, or choose another printer with File > Print Setup.",
+            message, printer.c_str(), problem, remedy);
+    return szString;
 }
 
 // Ends a job that fails before the main window is disabled: the cursor goes back before the
@@ -80,7 +96,10 @@ void PrintSchedule(HWND hWnd)
     const HDC hPr = GetPrinterDC();
     if (hPr == 0) {
         SetCursor(hSaveCursor);
-        print_error(hWnd, "Can't get printer DC", nullptr);
+        print_error(hWnd,
+            with_printer_line(
+                "Can't get printer DC", "cannot be opened", "Check that it is still installed"),
+            nullptr);
         return;
     }
 
@@ -93,7 +112,10 @@ void PrintSchedule(HWND hWnd)
 
     SetAbortProc(hPr, lpAbortProc);
     if (StartDoc(hPr, &TheDocInfo) == SP_ERROR) {
-        give_up(hWnd, "Unable to start print job", hPr, lpAbortDlg, lpAbortProc);
+        give_up(hWnd,
+            with_printer_line("Unable to start print job", "did not take the job",
+                "Check that it is switched on and ready"),
+            hPr, lpAbortDlg, lpAbortProc);
         return;
     }
 

@@ -29,7 +29,8 @@ std::vector<MenuItemTemplate> numbered_items(UINT first_id)
 
 } // namespace
 
-// The Help popup carries MF_HELP, which puts it at the right end of the menu bar.
+// The Help popup carries MF_HELP, which puts it at the right end of the menu bar. The text after
+// a tab is the item's desktop shortcut; the menu shows it and the layer makes the key choose it.
 MenuTemplate main_menu_template()
 {
     return {
@@ -37,17 +38,17 @@ MenuTemplate main_menu_template()
         {
             popup("&File", 0,
                 {
-                    item("&Print Schedules", IDM_PRINT),
+                    item("&Print Schedules\tCtrl+P", IDM_PRINT),
                     item("Print &Setup", IDM_PRINTSETUP),
                     separator(),
                     popup("&Change Program...", 0, numbered_items(IDM_CHANGE1)),
                     popup("&Delete Program...", 0, numbered_items(IDM_DELETE1)),
                     separator(),
-                    item("E&xit", IDM_EXIT),
+                    item("E&xit\tCtrl+Q", IDM_EXIT),
                 }),
             popup("&Help", MF_HELP,
                 {
-                    item("&Contents", IDM_HELPCONTENTS),
+                    item("&Contents\tF1", IDM_HELPCONTENTS),
                     item("&Search", IDM_HELPSEARCH),
                     item("&Help On Help", IDM_HELPONHELP),
                     separator(),

@@ -5,6 +5,7 @@
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
 #include "scheduler/entry_verdict.h"
+#include "scheduler/start_failure.h"
 
 #include <cstdio>
 
@@ -26,7 +27,9 @@ void start_program(const SCHED_S& entry)
         PostMessage(screen_saver, WM_DESTROY, 0, 0);
     const UINT result = WinExec(entry.program, SW_SHOW);
     if (result < 32) {
-        std::snprintf(szString, sizeof szString, "WinExec status = %u", result);
+        // The status line as it always was, then what the user needs to mend it.
+        std::snprintf(szString, sizeof szString, "WinExec status = %u\n%s", result,
+            start_failure_line(entry, result).c_str());
         MessageBox(hWndMain, szString, nullptr, MB_OK | MB_ALERT);
     }
 }

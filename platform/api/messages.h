@@ -84,6 +84,8 @@ constexpr WPARAM VK_LEFT = 0x25;
 constexpr WPARAM VK_UP = 0x26;
 constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_F1 = 0x70; // F2 to F12 follow
+constexpr WPARAM VK_F12 = 0x7B;
 
 // Bit 29 of lParam in key messages: the Alt key was down.
 constexpr LPARAM KF_ALTDOWN_LPARAM = 0x20000000;

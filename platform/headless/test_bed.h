@@ -61,6 +61,7 @@ public:
     TestBed& click(int id); // mouse click on control `id` of the newest window that has one
     TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text
     TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus
+    TestBed& control_key(WPARAM virtual_key); // Ctrl with the key, on the focus
     TestBed& mnemonic(char letter); // Alt+letter
     TestBed& menu(UINT id); // choose a menu item of the main window
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow

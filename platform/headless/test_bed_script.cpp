@@ -45,6 +45,11 @@ TestBed& TestBed::key(WPARAM virtual_key, bool shift, bool alt)
     return then([=] { core::post_key(virtual_key, { shift, alt }); });
 }
 
+TestBed& TestBed::control_key(WPARAM virtual_key)
+{
+    return then([=] { core::post_key(virtual_key, { .control = true }); });
+}
+
 TestBed& TestBed::mnemonic(char letter)
 {
     return then([letter] { core::post_char(letter, { false, true }); });

@@ -46,6 +46,16 @@ namespace {
         return 0;
     }
 
+    // The virtual key that a menu shortcut can name: a letter, a digit or F1 to F12; 0 for others.
+    WPARAM shortcut_key(int key)
+    {
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            return static_cast<WPARAM>(key);
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+            return VK_F1 + static_cast<WPARAM>(key - Qt::Key_F1);
+        return 0;
+    }
+
     bool taken_by_menu_bar(const QWidget& receiver, const QKeyEvent& key)
     {
         auto* window = qobject_cast<const QMainWindow*>(receiver.window());
@@ -60,6 +70,13 @@ namespace {
         DialogKey result;
         result.modifiers.shift = held & Qt::ShiftModifier;
         result.modifiers.alt = held & Qt::AltModifier;
+        result.modifiers.control = held & Qt::ControlModifier;
+        if (WPARAM key_code = shortcut_key(key.key()); key_code && !(held & Qt::MetaModifier)
+            && core::is_menu_shortcut(key_code, result.modifiers)) {
+            result.kind = DialogKey::Kind::Key;
+            result.virtual_key = key_code;
+            return result;
+        }
         if (held & (Qt::ControlModifier | Qt::MetaModifier))
             return result;
 

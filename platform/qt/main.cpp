@@ -1,5 +1,6 @@
-// The desktop program: checks for a display, starts Qt, installs the Qt back end and the
-// program's resources, and runs WinMain with the arguments joined into one command line.
+// The desktop program: answers --help and --version on the terminal, checks for a display,
+// starts Qt, installs the Qt back end and the program's resources, and runs WinMain with the
+// arguments joined into one command line.
 #include "platform/core/backend/backend.h"
 #include "platform/core/windows/resource_registry.h"
 #include "platform/qt/display_check.h"
@@ -28,6 +29,10 @@ std::string command_line(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (LPCSTR reply = ConsoleReply(command_line(argc, argv).c_str())) {
+        std::fputs(reply, stdout);
+        return 0;
+    }
     if (std::string problem = qt::display_problem(); !problem.empty()) {
         std::fprintf(stderr,
             "korvalen: cannot open the display: Korvalen needs a graphical desktop (%s)\n",

@@ -65,8 +65,9 @@ TEST(ScheduleSetClaim, ASecondCopyOnAnOpenSetSaysSoAndLeavesTheFileAlone)
     EXPECT_EQ(program.run(), kExitSetAlreadyOpen);
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
-    EXPECT_EQ(
-        bed.message_boxes()[0].text, "Schedule set 1 is already open in another Korvalen window.");
+    EXPECT_EQ(bed.message_boxes()[0].text,
+        "Schedule set 1 is already open in another Korvalen window.\nSwitch to that window, or "
+        "start Korvalen with another set number.");
     EXPECT_EQ(bed.message_boxes()[0].owner, 0);
     EXPECT_EQ(read_bytes(program.schedule_file()), before);
     EXPECT_TRUE(core::top_level_windows().empty());

@@ -18,6 +18,7 @@ public:
     ProgramCopy(const ProgramCopy&) = delete;
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
+    const std::filesystem::path& directory() const { return m_directory; }
     void write_schedule(const std::string& text) const;
     // A directory in the schedule file's place: nothing can be saved.
     void block_schedule() const;

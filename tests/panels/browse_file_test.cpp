@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -107,16 +109,18 @@ TEST(Browse, ACancelledDialogChangesNothingAndSaysNothing)
     EXPECT_TRUE(bed.message_boxes().empty());
 }
 
-// Every digit of the extended error is shown, in a box owned by the panel.
+// Every digit of the extended error is shown, in a box owned by the panel, and a second line
+// says what failed: the chosen file when the dialog got that far.
 struct ErrorCase {
     const char* name;
     DWORD scripted_error; // 0: the dialog opens and is given a path too long for the buffer
-    const char* text;
+    const char* first_line;
+    const char* cause; // the second line starts with this; "{file}" stands for the cut path
 };
 
 class BrowseError : public testing::TestWithParam<ErrorCase> { };
 
-TEST_P(BrowseError, IsReportedWithItsCode)
+TEST_P(BrowseError, IsReportedWithItsCodeAndItsCause)
 {
     headless::TestBed bed;
     const ProgramDir program(bed);
@@ -135,7 +139,12 @@ TEST_P(BrowseError, IsReportedWithItsCode)
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = bed.message_boxes()[0];
-    EXPECT_EQ(box.text, GetParam().text);
+    std::string cause = GetParam().cause;
+    if (const std::size_t file = cause.find("{file}"); file != std::string::npos)
+        cause.replace(file, 6, too_long.substr(0, kNewFileNameSize - 1) + "...");
+    EXPECT_TRUE(box.text.starts_with(std::string(GetParam().first_line) + "\n" + cause))
+        << box.text;
+    EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 1) << box.text;
     EXPECT_EQ(box.caption, "WARNING");
     EXPECT_EQ(box.style, MB_OK | MB_ICONHAND);
     EXPECT_EQ(box.owner, panel);
@@ -144,9 +153,12 @@ TEST_P(BrowseError, IsReportedWithItsCode)
 
 INSTANTIATE_TEST_SUITE_P(Codes, BrowseError,
     testing::Values(
-        ErrorCase { "DialogFailure", CDERR_DIALOGFAILURE, "GetOpenFileName returned Error #65535" },
-        ErrorCase { "BufferTooSmall", 0, "GetOpenFileName returned Error #12291" },
-        ErrorCase { "LongestCode", 0x80000000u, "GetOpenFileName returned Error #-2147483648" }),
+        ErrorCase { "DialogFailure", CDERR_DIALOGFAILURE, "GetOpenFileName returned Error #65535",
+            "The file chooser could not be opened to find a wave file. " },
+        ErrorCase { "BufferTooSmall", 0, "GetOpenFileName returned Error #12291",
+            "The chosen file's path is longer than 150 characters: {file} Move or rename" },
+        ErrorCase { "LongestCode", 0x80000000u, "GetOpenFileName returned Error #-2147483648",
+            "The file chooser could not be opened" }),
     test_support::RowName());
 
 } // namespace

@@ -17,6 +17,8 @@ using test_support::PrintTo;
 using headless::PrintFaults;
 using print_test::PrintBed;
 
+constexpr const char* kNoPrinter = "No printer is chosen. Choose one with File > Print Setup.";
+
 std::vector<std::string> calls(
     std::initializer_list<std::string> head, int text_outs, std::initializer_list<std::string> tail)
 {
@@ -30,7 +32,8 @@ struct FailureCase {
     const char* name;
     bool has_device;
     PrintFaults faults;
-    const char* text; // of the one message box shown
+    const char* text; // the first line of the one message box shown
+    const char* cause; // its second line, where the user can act; none for a box of one line
     const char* caption;
     std::vector<std::string> calls; // none when no job was opened
     bool printed;
@@ -50,7 +53,7 @@ TEST_P(PrintFailure, ShowsItsMessageAndGivesEverythingBack)
 
     ASSERT_EQ(print.bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = print.bed.message_boxes().front();
-    EXPECT_EQ(box.text, row.text);
+    EXPECT_EQ(box.text, row.cause ? std::string(row.text) + "\n" + row.cause : row.text);
     EXPECT_EQ(box.caption, row.caption);
     EXPECT_EQ(box.style, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(box.owner, hWndMain);
@@ -68,23 +71,28 @@ TEST_P(PrintFailure, ShowsItsMessageAndGivesEverythingBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintFailure,
-    testing::Values(
-        FailureCase { "NoDevice", false, {}, "Can't get printer DC", "Error", {}, false },
+    testing::Values(FailureCase { "NoDevice", false, {}, "Can't get printer DC", kNoPrinter,
+                        "Error", {}, false },
         FailureCase { "PrinterCannotBeOpened", true, { .open_fails = true }, "Can't get printer DC",
+            "The printer \"Recorder\" cannot be opened. Check that it is still installed, or "
+            "choose another printer with File > Print Setup.",
             "Error", {}, false },
         FailureCase { "StartDocFails", true, { .start_doc_fails = true },
-            "Unable to start print job", "Error", { "StartDoc" }, false },
+            "Unable to start print job",
+            "The printer \"Recorder\" did not take the job. Check that it is switched on and "
+            "ready, or choose another printer with File > Print Setup.",
+            "Error", { "StartDoc" }, false },
         // The report is still drawn and sent.
         FailureCase { "StartPageFails", true, { .start_page_result = SP_ERROR },
-            "Error -1 starting page", "PRINT",
+            "Error -1 starting page", nullptr, "PRINT",
             calls({ "StartDoc", "StartPage" }, 12, { "EndPage", "EndDoc" }), true },
         // The layer has ended the job; EndDoc finds nothing left to end.
         FailureCase { "EndPageOutOfDisk", true, { .end_page_result = SP_OUTOFDISK },
-            "Error -4 ending page", "PRINT",
+            "Error -4 ending page", nullptr, "PRINT",
             calls({ "StartDoc", "StartPage" }, 12, { "EndPage", "Abort" }), false },
         FailureCase { "EndDocFails", true, { .end_doc_result = SP_ERROR }, "Error ending doc",
-            "PRINT", calls({ "StartDoc", "StartPage" }, 12, { "EndPage", "EndDoc", "Abort" }),
-            false }),
+            nullptr, "PRINT",
+            calls({ "StartDoc", "StartPage" }, 12, { "EndPage", "EndDoc", "Abort" }), false }),
     test_support::RowName());
 
 TEST(PrintFailure, WithoutAnyDeviceValueAPrinterIsNeverOpened)
@@ -94,7 +102,8 @@ TEST(PrintFailure, WithoutAnyDeviceValueAPrinterIsNeverOpened)
     print.command(IDM_PRINT).answer_box(IDOK).wait(1);
     print.bed.run();
     ASSERT_EQ(print.bed.message_boxes().size(), 1u);
-    EXPECT_EQ(print.bed.message_boxes().front().text, "Can't get printer DC");
+    EXPECT_EQ(
+        print.bed.message_boxes().front().text, std::string("Can't get printer DC\n") + kNoPrinter);
     EXPECT_TRUE(print.bed.printing().jobs().empty());
 }
 

@@ -70,6 +70,7 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
         { "Print Setup", "printing" },
         { "Run once only", "skip-once" },
         { "set number", "sets" },
+        { "start at login", "autostart" },
     };
     for (const Case& c : cases) {
         const core::HelpKeyword* found = core::find_keyword(document, c.key);

@@ -134,7 +134,7 @@ TEST(MainMenu, HoldsEveryItemInOrder)
 
     std::vector<FlatMenuItem> expected {
         { 0, "&File", 0, MF_POPUP },
-        { 1, "&Print Schedules", 1410, MF_STRING },
+        { 1, "&Print Schedules\tCtrl+P", 1410, MF_STRING },
         { 1, "Print &Setup", 1420, MF_STRING },
         { 1, "", 0, MF_SEPARATOR },
         { 1, "&Change Program...", 0, MF_POPUP },
@@ -146,9 +146,9 @@ TEST(MainMenu, HoldsEveryItemInOrder)
         expected.push_back({ 2, set_label(i + 1), static_cast<UINT>(1906 + i), 0 });
     const std::vector<FlatMenuItem> rest {
         { 1, "", 0, MF_SEPARATOR },
-        { 1, "E&xit", 1450, MF_STRING },
+        { 1, "E&xit\tCtrl+Q", 1450, MF_STRING },
         { 0, "&Help", 0, MF_POPUP | MF_HELP },
-        { 1, "&Contents", 3050, MF_STRING },
+        { 1, "&Contents\tF1", 3050, MF_STRING },
         { 1, "&Search", 3150, MF_STRING },
         { 1, "&Help On Help", 3300, MF_STRING },
         { 1, "", 0, MF_SEPARATOR },

@@ -76,34 +76,57 @@ TEST(ProgramStart, StartsTheCommandLineAfterEndingAScreenSaver)
     EXPECT_EQ(wait_for_file(dir.file("second")), "single quoted\n");
 }
 
+enum class Broken { Missing, NotExecutable, NotAProgram };
+
 struct FailedStartCase {
     const char* name;
-    bool exists, executable;
+    Broken broken;
     const char* status;
+    const char* reason;
 };
 
 class FailedStart : public testing::TestWithParam<FailedStartCase> { };
 
-// A start that fails shows its status once; the entry keeps its mark for the day.
-TEST_P(FailedStart, ShowsTheStatusOnce)
+std::string broken_program(const TempDir& dir, Broken broken)
+{
+    switch (broken) {
+    case Broken::Missing:
+        return dir.file("missing.sh");
+    case Broken::NotExecutable:
+        return write_program(dir, "record.sh", false);
+    case Broken::NotAProgram: {
+        const std::string path = write_program(dir, "record.sh", true);
+        write_bytes(path, std::string("\x7f\x01\x02 not a program\n"));
+        return path;
+    }
+    }
+    return {};
+}
+
+// A start that fails shows its status once, then a line that names the entry, its command and
+// the reason; the entry keeps its mark for the day.
+TEST_P(FailedStart, ShowsTheStatusAndWhyOnce)
 {
     const FailedStartCase& row = GetParam();
     const TempDir dir;
-    const std::string program
-        = row.exists ? write_program(dir, "record.sh", row.executable) : dir.file("missing.sh");
-    const std::string command_line = program + " " + dir.file("out");
+    const std::string command_line = broken_program(dir, row.broken) + " " + dir.file("out");
     headless::TestBed bed("2026-12-21 08:59:50");
-    const ProgramDir set(bed);
-    write_entry(set, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Broken", "09:00AM", "M", "0", command_line.c_str() });
     answer_open_box(bed.wait_until("2026-12-21 09:00:21"))
         .wait_until("2026-12-21 09:10:00")
         .close_main();
 
-    EXPECT_EQ(set.run(), 0);
+    EXPECT_EQ(program.run(), 0);
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = bed.message_boxes().front();
-    EXPECT_EQ(box.text, row.status);
+    const std::string first_line = box.text.substr(0, box.text.find('\n'));
+    EXPECT_EQ(first_line, row.status);
+    EXPECT_TRUE(box.text.starts_with(
+        first_line + "\n\"Broken\" did not start \"" + command_line + "\": " + row.reason + ". "))
+        << box.text;
+    EXPECT_EQ(box.text.find('\n', first_line.size() + 1), std::string::npos) << box.text;
     EXPECT_EQ(box.style, MB_OK | MB_ALERT);
     EXPECT_NE(box.owner, 0);
     EXPECT_EQ(bed.screen_saver().ends(), 0);
@@ -111,8 +134,12 @@ TEST_P(FailedStart, ShowsTheStatusOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FailedStart,
-    testing::Values(FailedStartCase { "Missing", false, false, "WinExec status = 2" },
-        FailedStartCase { "NotExecutable", true, false, "WinExec status = 5" }),
+    testing::Values(
+        FailedStartCase { "Missing", Broken::Missing, "WinExec status = 2", "not found" },
+        FailedStartCase {
+            "NotExecutable", Broken::NotExecutable, "WinExec status = 5", "permission denied" },
+        FailedStartCase {
+            "NotAProgram", Broken::NotAProgram, "WinExec status = 11", "not executable" }),
     test_support::RowName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/backend/backend.h"
 #include "platform/core/kernel/utf8_text.h"
 #include "platform/core/windows/layer_state.h"
+#include "platform/core/windows/menu_shortcuts.h"
 #include "platform/core/windows/message_queue.h"
 #include "platform/core/windows/private_messages.h"
 #include "platform/core/windows/registry.h"
@@ -24,6 +25,22 @@ namespace {
         }
         return 0;
     }
+
+    // The top-level window that holds the target, whose menu a shortcut on the target chooses
+    // from; 0 while that window is disabled (a modal box is open over it).
+    HWND enabled_menu_window(HWND target)
+    {
+        Window* record = window_record(target);
+        while (record && record->isChild())
+            record = window_record(record->parent);
+        return record && record->enabled && record->menu ? record->handle : 0;
+    }
+
+    UINT shortcut_command_for(HWND target, WPARAM virtualKey, KeyModifiers modifiers)
+    {
+        HWND window = enabled_menu_window(target);
+        return window ? shortcut_command(window_record(window)->menu, virtualKey, modifiers) : 0;
+    }
 } // namespace
 
 void post_click(HWND control)
@@ -39,9 +56,19 @@ void post_key(WPARAM virtualKey, KeyModifiers modifiers)
     HWND target = key_target();
     if (!target)
         return;
+    if (UINT id = shortcut_command_for(target, virtualKey, modifiers)) {
+        post_menu_command(enabled_menu_window(target), id);
+        return;
+    }
     UINT message = modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     post_with_modifiers(
         target, message, virtualKey, modifiers.alt ? KF_ALTDOWN_LPARAM : 0, modifiers);
+}
+
+bool is_menu_shortcut(WPARAM virtualKey, KeyModifiers modifiers)
+{
+    HWND target = key_target();
+    return target && shortcut_command_for(target, virtualKey, modifiers) != 0;
 }
 
 void post_char(char character, KeyModifiers modifiers)

@@ -11,12 +11,17 @@ namespace core {
 struct KeyModifiers {
     bool shift = false;
     bool alt = false;
+    bool control = false;
 };
 
 // A mouse click on a control: focus, then the control's own click (a check box toggles itself).
 void post_click(HWND control);
-// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window.
+// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window, or a menu
+// shortcut, which becomes the command of its menu item.
 void post_key(WPARAM virtualKey, KeyModifiers modifiers);
+// Whether the key is the shortcut of a menu item of the focused window's top-level window, as
+// the item's text shows it after a tab ("E&xit\tCtrl+Q"). Only an enabled window takes it.
+bool is_menu_shortcut(WPARAM virtualKey, KeyModifiers modifiers);
 // A character typed while Alt is down (a mnemonic), or with no native editor taking it.
 void post_char(char character, KeyModifiers modifiers);
 // A menu item chosen in the window's menu bar.

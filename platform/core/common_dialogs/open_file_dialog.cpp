@@ -79,10 +79,16 @@ OpenFileRequest request_of(const OPENFILENAME& ofn)
 
 // The offsets tell where the file name and its extension (after the dot; the end of the text
 // when there is none) start in the path.
+// A path too long for the buffer is left in it cut at a whole character, so that the caller can
+// name the file it could not take.
 bool copy_choice(const std::string& path, OPENFILENAME& ofn)
 {
-    if (path.size() + 1 > ofn.nMaxFile)
+    if (path.size() + 1 > ofn.nMaxFile) {
+        const std::size_t kept = utf8::whole_character_prefix(path, ofn.nMaxFile - 1);
+        std::memcpy(ofn.lpstrFile, path.data(), kept);
+        ofn.lpstrFile[kept] = '\0';
         return false;
+    }
     std::memcpy(ofn.lpstrFile, path.c_str(), path.size() + 1);
     const fs::path chosen = path;
     const std::string name = chosen.filename().string();

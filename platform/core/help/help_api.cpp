@@ -20,7 +20,8 @@ std::string key_of(std::uintptr_t data)
 
 void report_unreadable(const HelpRequest& request, const std::string& reason)
 {
-    const std::string text = "Cannot open the help file " + request.file + ": " + reason;
+    const std::string text = "Cannot open the help file " + request.file + ": " + reason
+        + "\nInstall Korvalen again (./run.sh, or cmake --install) to put the help file back.";
     MessageBox(request.owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
 }
 

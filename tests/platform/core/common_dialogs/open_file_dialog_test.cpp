@@ -97,6 +97,7 @@ TEST_F(OpenFileDialog, CancelGivesZeroWithNoErrorWhileTimersTickAndTheOwnerIsDis
     EXPECT_FALSE(m_bed.open_dialogs().at(0).open);
 }
 
+// The buffer keeps as much of the path as fits, for the caller to name the file.
 TEST_F(OpenFileDialog, APathThatDoesNotFitTheBufferFailsWithBufferTooSmall)
 {
     Browse browse(m_main);
@@ -107,7 +108,7 @@ TEST_F(OpenFileDialog, APathThatDoesNotFitTheBufferFailsWithBufferTooSmall)
     EXPECT_EQ(GetOpenFileName(&browse.ofn), 0);
 
     EXPECT_EQ(CommDlgExtendedError(), 12291u);
-    EXPECT_STREQ(browse.file, "");
+    EXPECT_EQ(browse.file, chosen.substr(0, chosen.size() - 1));
 }
 
 TEST_F(OpenFileDialog, ErrorsBeforeTheDialogShowsLeaveTheOwnerEnabled)

@@ -90,7 +90,10 @@ TEST_F(Help, AMissingHelpFileIsReportedToTheWindowAndNothingOpens)
 
     ASSERT_EQ(m_bed.message_boxes().size(), 1u);
     const headless::ShownMessageBox& box = m_bed.message_boxes()[0];
-    EXPECT_EQ(box.text, "Cannot open the help file " + missing + ": No such file or directory");
+    EXPECT_EQ(box.text,
+        "Cannot open the help file " + missing
+            + ": No such file or directory\nInstall Korvalen again (./run.sh, or cmake --install) "
+              "to put the help file back.");
     EXPECT_EQ(box.owner, m_main);
     EXPECT_TRUE(m_bed.help().calls().empty());
     EXPECT_FALSE(m_bed.help().viewer_open());
