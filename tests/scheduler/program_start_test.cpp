@@ -95,7 +95,7 @@ std::string broken_program(const TempDir& dir, Broken broken)
     case Broken::NotExecutable:
         return write_program(dir, "record.sh", false);
     case Broken::NotAProgram: {
-        const std::string path = write_program(dir, "record.sh", true);
+        std::string path = write_program(dir, "record.sh", true);
         write_bytes(path, std::string("\x7f\x01\x02 not a program\n"));
         return path;
     }
