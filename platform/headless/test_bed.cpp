@@ -185,6 +185,11 @@ TestBed& TestBed::key(WPARAM virtual_key, bool shift, bool alt)
     return then([=] { core::post_key(virtual_key, { shift, alt }); });
 }
 
+TestBed& TestBed::key(WPARAM virtual_key, core::KeyModifiers modifiers)
+{
+    return then([=] { core::post_key(virtual_key, modifiers); });
+}
+
 TestBed& TestBed::mnemonic(char letter)
 {
     return then([letter] { core::post_char(letter, { false, true }); });

@@ -11,11 +11,13 @@ namespace core {
 struct KeyModifiers {
     bool shift = false;
     bool alt = false;
+    bool ctrl = false;
 };
 
 // A mouse click on a control: focus, then the control's own click (a check box toggles itself).
 void post_click(HWND control);
-// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window.
+// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window, or Ctrl with
+// an arrow, which is no dialog key and reaches the focused control.
 void post_key(WPARAM virtualKey, KeyModifiers modifiers);
 // A character typed while Alt is down (a mnemonic), or with no native editor taking it.
 void post_char(char character, KeyModifiers modifiers);
@@ -27,6 +29,10 @@ void post_close(HWND window);
 void post_focus(HWND window);
 // A scroll bar arrow pressed (SB_LINEUP, SB_LINEDOWN) or released (SB_ENDSCROLL).
 void post_scroll(HWND scrollBar, WPARAM code);
+// The mouse wheel turned over a control, x_px across it, by whole notches (positive: away from
+// the user). A scroll bar takes one press and release of its upper arrow per notch away (the
+// lower one towards); a static passes them to the arrow pair beside it on the pointer's side.
+void post_wheel(HWND control, int x_px, int notches);
 // The native editor changed an edit control's text.
 void native_text_changed(HWND edit, const std::string& text);
 // The user moved or resized a top-level window; rect is the whole window on the screen.
