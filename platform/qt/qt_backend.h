@@ -53,6 +53,9 @@ public:
 
 private:
     QWidget* widget_of(HWND window) const;
+    void sibling_added(HWND parent);
+    // After a control of `dialog` was made or changed its text or check state.
+    void show_accessible_names(HWND dialog);
     // The native top-level window of a layer window, or null.
     QWidget* native_window_of(HWND window) const;
     void show_visibility(QWidget& widget, const core::Window& record);

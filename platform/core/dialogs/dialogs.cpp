@@ -35,7 +35,17 @@ RECT to_pixels(int baseX, int baseY, int x, int y, int cx, int cy)
     return { left, top, left + x_pixels(cx, baseX), top + y_pixels(cy, baseY) };
 }
 
-void create_item(Window& dialog, const DialogItemTemplate& item)
+const AccessibleItemTemplate* accessible_entry(const DialogTemplate& dialog, int id)
+{
+    for (const AccessibleItemTemplate& entry : dialog.accessibleItems) {
+        if (id != -1 && entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void create_item(
+    Window& dialog, const DialogTemplate& dialogTemplate, const DialogItemTemplate& item)
 {
     Window& control = new_window_record(kind_of_class(item.className), dialog.handle);
     const WindowClass* windowClass = find_class(item.className);
@@ -47,6 +57,7 @@ void create_item(Window& dialog, const DialogItemTemplate& item)
     control.text = std::string(item.text);
     control.visible = (item.style & WS_VISIBLE) != 0;
     control.enabled = (item.style & WS_DISABLED) == 0;
+    control.accessible = accessible_entry(dialogTemplate, item.id);
     control.rect = to_pixels(dialog.baseUnitX, dialog.baseUnitY, item.x, item.y, item.cx, item.cy);
     finish_creation(control);
 }
@@ -90,7 +101,7 @@ HWND create_from_template(HINSTANCE instance, LPCSTR templateName, HWND parent, 
     }
     backend().window_created(dialog);
     for (const DialogItemTemplate& item : found->items)
-        create_item(*window_record(handle), item);
+        create_item(*window_record(handle), *found, item);
 
     HWND firstTabStop = GetNextDlgTabItem(handle, 0, FALSE);
     BOOL setFocus = dialog_window_proc(handle, WM_INITDIALOG, firstTabStop, 0);
