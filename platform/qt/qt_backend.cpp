@@ -6,6 +6,7 @@
 #include "platform/qt/button_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/layer_style.h"
+#include "platform/qt/layer_text.h"
 #include "platform/qt/layer_widgets.h"
 #include "platform/qt/screen_saver_desktop.h"
 #include "platform/system/canberra_sound.h"
@@ -70,6 +71,20 @@ core::FrameInsets QtBackend::frame_insets(const core::Window& window)
         return {};
     int height = bar->heightForWidth(main->width());
     return { 0, height > 0 ? height : bar->sizeHint().height(), 0, 0 };
+}
+
+// The window manager draws the caption in a font of its own: the desktop's font in bold at the
+// system font's size stands for it, and its icon and three buttons are about as wide as the
+// caption bar is high.
+int QtBackend::caption_width_px(const std::string& caption)
+{
+    if (caption.empty())
+        return 0;
+    QFont title = system_font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int button_px = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(layer_text(caption)) + 4 * button_px;
 }
 
 void QtBackend::window_created(const core::Window& window)

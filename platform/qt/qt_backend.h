@@ -34,6 +34,7 @@ public:
     int system_base_unit_x() override;
     int system_base_unit_y() override;
     core::FrameInsets frame_insets(const core::Window& window) override;
+    int caption_width_px(const std::string& caption) override;
 
     void window_created(const core::Window& window) override;
     void window_destroyed(const core::Window& window) override;
