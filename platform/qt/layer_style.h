@@ -1,7 +1,7 @@
 // The desktop's widget style with the check box and radio button proportions of the dialog
-// templates: an indicator as tall as the dialog font's capitals need and a small gap before the
-// label, whatever size the style itself would give them, so that labels sized in dialog units
-// fit beside it. The style still draws the indicator and the label, in those places.
+// templates: an indicator in proportion to the dialog font (13 pixels at the least) and a small
+// gap before the label, whatever size the style itself would give them, so that labels sized in
+// dialog units fit beside it. The style still draws the indicator and the label, in those places.
 #pragma once
 
 #include <QProxyStyle>
