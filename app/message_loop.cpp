@@ -1,5 +1,6 @@
 #include "app/message_loop.h"
 
+#include "panels/time_keys.h"
 #include "program/globals.h"
 
 namespace {
@@ -9,7 +10,8 @@ bool taken_by_a_panel(MSG& msg)
 {
     if (hDlgMAINDSP != 0 && IsDialogMessage(hDlgMAINDSP, &msg))
         return true;
-    return hDlgCHGDSP != 0 && IsDialogMessage(hDlgCHGDSP, &msg);
+    return hDlgCHGDSP != 0
+        && (TranslateTimeKey(hDlgCHGDSP, &msg) || IsDialogMessage(hDlgCHGDSP, &msg));
 }
 
 } // namespace

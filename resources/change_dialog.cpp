@@ -3,7 +3,8 @@
 #include "resources/templates.h"
 
 // The controls in tab order. Sunday comes last among the day boxes although its id is the first,
-// and only the two labels start groups, so Am and Pm share the group of the Program label.
+// and only the two labels start groups, so Am and Pm share the group of the Program label. A
+// screen reader hears the arrows as "Hour up" to "Minute down" and the time with Am or Pm.
 DialogTemplate change_dialog_template()
 {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -47,6 +48,11 @@ DialogTemplate change_dialog_template()
             { "BUTTON", "&Ok", kOkButton, kPush, 15, 92, 29, 12 },
             { "BUTTON", "&Cancel", kCancelButton, kPush, 53, 92, 29, 12 },
             { "BUTTON", "&Browse", kBrowseButton, kPush, 91, 92, 29, 12 },
+        },
+        .accessibleItems = {
+            { kHourArrows, "Hour" },
+            { kMinuteArrows, "Minute" },
+            { kTimeStatic, "", kAmButton, kPmButton },
         },
     };
 }

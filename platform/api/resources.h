@@ -15,6 +15,18 @@ struct DialogItemTemplate {
     int x, y, cx, cy; // dialog units
 };
 
+// What a screen reader is told of a control that its own text does not name. The layer names the
+// others itself: a button or a static by its text, an edit by the static just before it.
+struct AccessibleItemTemplate {
+    int id;
+    // A scroll bar's arrows are "<name> up" and "<name> down" ("left" and "right" across).
+    std::string_view name;
+    // A display whose value goes on in radio buttons: it reads as its text followed by the text
+    // of the checked one of firstRadioId to lastRadioId. 0: none.
+    int firstRadioId = 0;
+    int lastRadioId = 0;
+};
+
 struct DialogTemplate {
     std::string_view name;
     DWORD style;
@@ -23,6 +35,7 @@ struct DialogTemplate {
     std::string_view fontName;
     int fontPointSize;
     std::vector<DialogItemTemplate> items;
+    std::vector<AccessibleItemTemplate> accessibleItems = {};
 };
 
 struct MenuItemTemplate {

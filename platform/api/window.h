@@ -40,6 +40,8 @@ BOOL IsWindowVisible(HWND window);
 BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
 HWND GetParent(HWND window);
+// Whether window is a child of parent, or a child of one of its children.
+BOOL IsChild(HWND parent, HWND window);
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void SetWindowText(HWND window, LPCSTR text);
@@ -86,6 +88,10 @@ std::tm ClockLocalTime(std::time_t when);
 // Focus.
 HWND SetFocus(HWND window);
 HWND GetFocus();
+
+// The keyboard: whether VK_SHIFT, VK_CONTROL or VK_MENU was down when the message being handled
+// was made (the result is negative then); other keys read as up.
+std::int16_t GetKeyState(int virtualKey);
 
 // Menus.
 constexpr UINT MF_STRING = 0x0000;

@@ -32,6 +32,11 @@ public:
     int base_unit_x() override { return 8; }
     int base_unit_y() override { return 16; }
     core::FrameInsets frame_insets(const core::Window& window) override;
+    // A caption's letters at the base width, its icon and three buttons as wide as it is high.
+    int caption_width_px(const std::string& caption) override
+    {
+        return static_cast<int>(caption.size()) * 8 + 4 * 22;
+    }
     void window_created(const core::Window&) override { }
     void window_destroyed(const core::Window&) override { }
     void window_changed(const core::Window&, core::Change) override { }

@@ -6,6 +6,7 @@
 #include "platform/api/resources.h"
 #include "platform/api/types.h"
 #include "platform/core/backend/backend.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/core/windows/window.h"
 #include "platform/headless/fake_screen_saver.h"
 #include "platform/headless/recorded_help.h"
@@ -61,7 +62,7 @@ public:
     TestBed& click(int id); // mouse click on control `id` of the newest window that has one
     TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text
     TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus
-    TestBed& control_key(WPARAM virtual_key); // Ctrl with the key, on the focus
+    TestBed& key(WPARAM virtual_key, core::KeyModifiers modifiers); // with Ctrl, say
     TestBed& mnemonic(char letter); // Alt+letter
     TestBed& menu(UINT id); // choose a menu item of the main window
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow

@@ -45,9 +45,9 @@ TestBed& TestBed::key(WPARAM virtual_key, bool shift, bool alt)
     return then([=] { core::post_key(virtual_key, { shift, alt }); });
 }
 
-TestBed& TestBed::control_key(WPARAM virtual_key)
+TestBed& TestBed::key(WPARAM virtual_key, core::KeyModifiers modifiers)
 {
-    return then([=] { core::post_key(virtual_key, { .control = true }); });
+    return then([=] { core::post_key(virtual_key, modifiers); });
 }
 
 TestBed& TestBed::mnemonic(char letter)

@@ -4,6 +4,7 @@
 #include "platform/core/backend/native_input.h"
 
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace qt {
 
@@ -44,6 +45,21 @@ void ArrowPair::resizeEvent(QResizeEvent*)
         m_up->setGeometry(0, 0, half, height());
         m_down->setGeometry(half, 0, width() - half, height());
     }
+}
+
+void ArrowPair::set_arrow_names(const QString& upper, const QString& lower)
+{
+    if (m_up->accessibleName() != upper)
+        m_up->setAccessibleName(upper);
+    if (m_down->accessibleName() != lower)
+        m_down->setAccessibleName(lower);
+}
+
+void ArrowPair::wheelEvent(QWheelEvent* event)
+{
+    if (int notches = m_wheel.add(*event))
+        core::post_wheel(m_scroll_bar, 0, notches);
+    event->accept();
 }
 
 void ArrowPair::press(WPARAM code)

@@ -4,6 +4,7 @@
 #include "platform/core/backend/native_input.h"
 #include "platform/qt/layer_text.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -38,6 +39,41 @@ namespace {
         void nextCheckState() override { }
     };
 
+    // Qt reports a radio button that is not auto-exclusive as a check box; the layer's radio
+    // buttons leave their group to the layer, so they say what they are here. Their names come
+    // from the layer (accessible_names.h).
+    class AccessibleLayerRadio final : public QAccessibleWidget {
+    public:
+        explicit AccessibleLayerRadio(LayerRadioButton& button)
+            : QAccessibleWidget(&button, QAccessible::RadioButton)
+        {
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            state.checkable = true;
+            state.checked = button().isChecked();
+            return state;
+        }
+
+        QStringList actionNames() const override
+        {
+            return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+        }
+
+        void doAction(const QString& action) override
+        {
+            if (action == pressAction())
+                button().click();
+            else
+                QAccessibleWidget::doAction(action);
+        }
+
+    private:
+        QAbstractButton& button() const { return static_cast<QAbstractButton&>(*widget()); }
+    };
+
     QAbstractButton* make_clickable(DWORD type, QWidget* parent)
     {
         switch (type) {
@@ -60,16 +96,21 @@ namespace {
 QWidget* create_button_widget(const core::Window& record, QWidget* parent)
 {
     DWORD type = record.style & BS_TYPEMASK;
-    if (type == BS_GROUPBOX) {
-        auto* frame = new QGroupBox(parent);
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return frame;
-    }
+    if (type == BS_GROUPBOX)
+        return new QGroupBox(parent);
     QAbstractButton* button = make_clickable(type, parent);
     HWND handle = record.handle;
     QObject::connect(
         button, &QAbstractButton::clicked, button, [handle] { core::post_click(handle); });
     return button;
+}
+
+QAccessibleInterface* accessible_button(const QString& class_name, QObject* object)
+{
+    if (class_name != QLatin1String("QRadioButton"))
+        return nullptr;
+    auto* radio = dynamic_cast<LayerRadioButton*>(object);
+    return radio ? new AccessibleLayerRadio(*radio) : nullptr;
 }
 
 void show_button_text(QWidget& widget, const core::Window& record)

@@ -8,22 +8,18 @@
 namespace qt {
 
 namespace {
-    // The size of the font it stands for; at 9 points the desktop's fonts outgrow the labels.
-    constexpr double kPointSize = 8.0;
-    constexpr double kSystemPointSize = 10.0;
+    constexpr double kSystemToDialogSize = 10.0 / 8.0;
 } // namespace
 
-QFont dialog_font()
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(kPointSize);
-    return font;
-}
+QFont dialog_font() { return QApplication::font(); }
 
 QFont system_font()
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(kSystemPointSize);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * kSystemToDialogSize);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * kSystemToDialogSize)));
     return font;
 }
 

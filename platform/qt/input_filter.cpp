@@ -2,6 +2,7 @@
 
 #include "platform/core/backend/native_input.h"
 #include "platform/core/windows/registry.h"
+#include "platform/qt/control_arrow_keys.h"
 #include "platform/qt/dialog_keys.h"
 #include "platform/qt/widget_tag.h"
 
@@ -77,12 +78,17 @@ bool InputFilter::eventFilter(QObject* target, QEvent* event)
         return true;
     case QEvent::ShortcutOverride:
         if (first_receiver(widget)
-            && is_dialog_key(control, widget, static_cast<QKeyEvent&>(*event))) {
+            && (is_control_arrow_key(static_cast<QKeyEvent&>(*event))
+                || is_dialog_key(control, widget, static_cast<QKeyEvent&>(*event)))) {
             event->accept();
             return true;
         }
         return false;
     case QEvent::KeyPress:
+        if (first_receiver(widget) && is_control_arrow_key(static_cast<QKeyEvent&>(*event))) {
+            post_control_arrow_key(static_cast<QKeyEvent&>(*event));
+            return true;
+        }
         return first_receiver(widget)
             && post_dialog_key(control, widget, static_cast<QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:

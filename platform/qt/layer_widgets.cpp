@@ -1,9 +1,11 @@
 #include "platform/qt/layer_widgets.h"
 
 #include "platform/api/styles.h"
+#include "platform/core/windows/registry.h"
 #include "platform/core/windows/resource_registry.h"
 #include "platform/qt/arrow_pair.h"
 #include "platform/qt/button_widgets.h"
+#include "platform/qt/control_place.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/edit_widget.h"
 #include "platform/qt/layer_text.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/static_widget.h"
 #include "platform/qt/widget_tag.h"
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
 
@@ -101,12 +104,15 @@ void show_text(QWidget& widget, const core::Window& record)
         break;
     case core::WindowKind::Button:
         show_button_text(widget, record);
+        // A longer text may need the room beside the control.
+        show_geometry(widget, record);
         break;
     case core::WindowKind::Edit:
         show_edit_text(widget, record);
         break;
     case core::WindowKind::Static:
         show_static_text(widget, record);
+        show_geometry(widget, record);
         break;
     case core::WindowKind::ScrollBar:
         break;
@@ -115,11 +121,17 @@ void show_text(QWidget& widget, const core::Window& record)
 
 void show_geometry(QWidget& widget, const core::Window& record)
 {
-    const RECT& rect = record.rect;
-    QRect geometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    QRect geometry = native_geometry(widget, record);
     if (record.kind == core::WindowKind::Dialog && widget.isWindow())
         widget.setFixedSize(geometry.size());
     widget.setGeometry(geometry);
+    // The controls a group box holds are placed relative to it.
+    if (qobject_cast<QGroupBox*>(&widget)) {
+        for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (const core::Window* framed = core::find_window(tagged_window(child)))
+                show_geometry(*child, *framed);
+        }
+    }
 }
 
 void show_enabled(QWidget& widget, const core::Window& record)

@@ -1,12 +1,17 @@
 #include "platform/qt/qt_backend.h"
 
+#include "platform/core/accessibility/accessibility.h"
 #include "platform/core/windows/registry.h"
+#include "platform/qt/accessible_names.h"
+#include "platform/qt/button_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/layer_style.h"
+#include "platform/qt/layer_text.h"
 #include "platform/qt/layer_widgets.h"
 #include "platform/qt/screen_saver_desktop.h"
 #include "platform/system/canberra_sound.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
 
@@ -23,11 +28,13 @@ QtBackend::QtBackend()
     m_system_base_unit_x = qt::base_unit_x(system_font());
     m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
+    QAccessible::installFactory(&accessible_button);
 }
 
 QtBackend::~QtBackend()
 {
     QApplication::instance()->removeEventFilter(&m_filter);
+    QAccessible::removeFactory(&accessible_button);
     set_cursor(core::CursorShape::Arrow);
     for (auto& [handle, widget] : m_widgets)
         delete widget.data();
@@ -66,6 +73,20 @@ core::FrameInsets QtBackend::frame_insets(const core::Window& window)
     return { 0, height > 0 ? height : bar->sizeHint().height(), 0, 0 };
 }
 
+// The window manager draws the caption in a font of its own: the desktop's font in bold at the
+// system font's size stands for it, and its icon and three buttons are about as wide as the
+// caption bar is high.
+int QtBackend::caption_width_px(const std::string& caption)
+{
+    if (caption.empty())
+        return 0;
+    QFont title = system_font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int button_px = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(layer_text(caption)) + 4 * button_px;
+}
+
 void QtBackend::window_created(const core::Window& window)
 {
     QWidget* parent = nullptr;
@@ -74,12 +95,17 @@ void QtBackend::window_created(const core::Window& window)
         if (!parent_widget)
             return;
         parent = client_area(*parent_widget);
+        // A group box holds the controls it frames, in the accessibility tree too.
+        if (QWidget* frame = widget_of(core::framing_group_box(window.handle)))
+            parent = frame;
     } else {
         parent = native_window_of(window.owner);
     }
     QWidget* widget = create_layer_widget(window, parent);
     m_widgets[window.handle] = widget;
     show_visibility(*widget, window);
+    if (window.isChild())
+        sibling_added(window.parent);
 }
 
 void QtBackend::window_destroyed(const core::Window& window)
@@ -105,6 +131,7 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
     switch (change) {
     case core::Change::Text:
         show_text(*widget, window);
+        show_accessible_names(window.parent);
         break;
     case core::Change::Geometry:
         show_geometry(*widget, window);
@@ -117,6 +144,7 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
         break;
     case core::Change::Check:
         show_check(*widget, window);
+        show_accessible_names(window.parent);
         break;
     case core::Change::Default:
         show_default(*widget, window);
@@ -161,6 +189,24 @@ void QtBackend::set_cursor(core::CursorShape shape)
 core::SoundService* QtBackend::sound() { return &sys::canberra_sound(); }
 
 core::ScreenSaverService* QtBackend::screen_saver() { return &desktop_screen_saver(); }
+
+// A new control takes room that its earlier siblings may have grown into, and may be the one
+// that names another.
+void QtBackend::sibling_added(HWND parent)
+{
+    if (const core::Window* record = core::find_window(parent)) {
+        for (HWND control : record->children) {
+            if (QWidget* widget = widget_of(control))
+                show_geometry(*widget, *core::find_window(control));
+        }
+    }
+    show_accessible_names(parent);
+}
+
+void QtBackend::show_accessible_names(HWND dialog)
+{
+    qt::show_accessible_names(dialog, [this](HWND control) { return widget_of(control); });
+}
 
 QWidget* QtBackend::widget_of(HWND window) const
 {

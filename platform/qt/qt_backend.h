@@ -34,6 +34,7 @@ public:
     int system_base_unit_x() override;
     int system_base_unit_y() override;
     core::FrameInsets frame_insets(const core::Window& window) override;
+    int caption_width_px(const std::string& caption) override;
 
     void window_created(const core::Window& window) override;
     void window_destroyed(const core::Window& window) override;
@@ -53,6 +54,9 @@ public:
 
 private:
     QWidget* widget_of(HWND window) const;
+    void sibling_added(HWND parent);
+    // After a control of `dialog` was made or changed its text or check state.
+    void show_accessible_names(HWND dialog);
     // The native top-level window of a layer window, or null.
     QWidget* native_window_of(HWND window) const;
     void show_visibility(QWidget& widget, const core::Window& record);

@@ -1,11 +1,14 @@
 #include "platform/qt/static_widget.h"
 
 #include "platform/api/styles.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/qt/layer_text.h"
+#include "platform/qt/wheel_notches.h"
 
-#include <QFrame>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace qt {
 
@@ -23,18 +26,16 @@ namespace {
         }
     }
 
-    class StaticText final : public QFrame {
+    // A QLabel, so that the accessibility tree reports a label (of its buddy, when it has one);
+    // it paints its text in the classic way itself. A mnemonic's shortcut never reaches Qt: the
+    // input filter gives Alt+letter to the dialog manager.
+    class StaticText final : public QLabel {
     public:
-        StaticText(Qt::Alignment alignment, QWidget* parent)
-            : QFrame(parent)
+        StaticText(HWND handle, Qt::Alignment alignment, QWidget* parent)
+            : QLabel(parent)
+            , m_handle(handle)
             , m_alignment(alignment)
         {
-        }
-
-        void set_text(const QString& text)
-        {
-            m_text = text;
-            update();
         }
 
     protected:
@@ -43,20 +44,29 @@ namespace {
             QFrame::paintEvent(event);
             QPainter painter(this);
             int flags = static_cast<int>(m_alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
-            style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), m_text,
+            style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                 QPalette::WindowText);
         }
 
+        void wheelEvent(QWheelEvent* event) override
+        {
+            if (int notches = m_wheel.add(*event))
+                core::post_wheel(m_handle, event->position().toPoint().x(), notches);
+            event->accept();
+        }
+
     private:
+        HWND m_handle;
         Qt::Alignment m_alignment;
-        QString m_text;
+        WheelNotches m_wheel;
     };
 
 } // namespace
 
 QWidget* create_static_widget(const core::Window& record, QWidget* parent)
 {
-    auto* label = new StaticText(alignment_of(record.style), parent);
+    auto* label = new StaticText(record.handle, alignment_of(record.style), parent);
+    label->setTextFormat(Qt::PlainText);
     if (record.style & WS_BORDER) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -67,7 +77,7 @@ QWidget* create_static_widget(const core::Window& record, QWidget* parent)
 void show_static_text(QWidget& widget, const core::Window& record)
 {
     if (auto* label = dynamic_cast<StaticText*>(&widget))
-        label->set_text(layer_text(record.text));
+        label->setText(layer_text(record.text));
 }
 
 } // namespace qt

@@ -1,6 +1,7 @@
 // The STATIC class on Qt: text aligned left, centred or right from the top, wrapped at word
 // boundaries, framed with WS_BORDER. An '&' underlines the next character as a mnemonic (the
-// dialog manager handles it; Qt gets no shortcut) and "&&" shows one '&'.
+// dialog manager handles it; Qt gets no shortcut) and "&&" shows one '&'. The mouse wheel over it
+// turns the arrow pair beside it.
 #pragma once
 
 #include "platform/core/windows/window.h"

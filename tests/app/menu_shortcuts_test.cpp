@@ -31,7 +31,7 @@ TEST_F(ShortcutProgram, F1OpensTheContentsAndCtrlPPrintsFromTheListPanel)
     m_program.install_help_file();
     m_bed.printing().set_printers(
         { { "Office", "CUPS", "ipp://localhost/printers/Office", true } });
-    m_bed.key(VK_F1).control_key('P').wait(1).close_main();
+    m_bed.key(VK_F1).key('P', { .control = true }).wait(1).close_main();
 
     EXPECT_EQ(m_program.run(), 0);
 
@@ -45,7 +45,7 @@ TEST_F(ShortcutProgram, F1OpensTheContentsAndCtrlPPrintsFromTheListPanel)
 // In an edit of the change panel Ctrl+Q still ends the program, as File > Exit does.
 TEST_F(ShortcutProgram, CtrlQExitsFromAnEditOfTheChangePanel)
 {
-    m_bed.menu(IDM_CHANGE1).type(kTitleEdit, "Tea").control_key('Q');
+    m_bed.menu(IDM_CHANGE1).type(kTitleEdit, "Tea").key('Q', { .control = true });
 
     EXPECT_EQ(m_program.run(), 0);
 
@@ -59,13 +59,13 @@ TEST_F(ShortcutProgram, NoShortcutActsWhileTheAboutBoxIsOpenOrWithoutCtrl)
     bool main_window_after_keys = false;
     m_bed.menu(IDM_ABOUT)
         .wait(1)
-        .control_key('Q')
+        .key('Q', { .control = true })
         .key(VK_ESCAPE)
         .key('Q')
         .key('P')
         .wait(1)
         .then([&] { main_window_after_keys = m_bed.main_window() != 0; })
-        .control_key('Q');
+        .key('Q', { .control = true });
 
     EXPECT_EQ(m_program.run(), 0);
 

@@ -147,6 +147,21 @@ TEST_F(DesktopChangePanel, ChangeProgramTwoFromTheMenuSavesTheTypedAndClickedFie
     expect_clean_exit();
 }
 
+// The time is set from the keyboard alone, from the edits and from a check box: the hour does not
+// carry into PM and the minute wraps on its own.
+TEST_F(DesktopChangePanel, TheTimeIsSetWithRealKeysAlone)
+{
+    press_keys(m_window, { "alt+f", "c", "2" });
+    press_keys(m_window,
+        { "ctrl+Up", "ctrl+Up", "Tab", "ctrl+shift+Down", "Tab", "ctrl+Down", "ctrl+Up", "alt+o" });
+
+    EXPECT_TRUE(wait_until([&] { return entry_two("Time") == "08:59PM"; }, kEffectTimeout))
+        << m_copy.schedule();
+    EXPECT_EQ(entry_two("Title"), "Mail");
+    EXPECT_EQ(entry_two("Days"), "S");
+    expect_clean_exit();
+}
+
 // Keys typed into the Title edit past its 21 bytes are refused whole, wherever the cursor is:
 // the edit shows what Ok then stores.
 struct TypedTitle {

@@ -1,5 +1,7 @@
 #include "desktop_metrics.h"
 
+#include "test_application.h"
+
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/layer_style.h"
 
@@ -11,18 +13,14 @@ namespace desktop {
 
 namespace {
 
-    QApplication& probe_application()
+    void probe_application()
     {
-        static int argc = 1;
-        static char name[] = "korvalen_desktop_tests";
-        static char* argv[] = { name, nullptr };
-        static QApplication application(argc, argv);
+        test_application();
         static bool styled = false;
         if (!styled) {
             QApplication::setStyle(new qt::LayerStyle);
             styled = true;
         }
-        return application;
     }
 
 } // namespace

@@ -55,6 +55,9 @@ public:
     virtual int system_base_unit_y() { return base_unit_y(); }
     // Frame, caption and menu bar around the client area of a top-level window or popup.
     virtual FrameInsets frame_insets(const Window& window) = 0;
+    // The narrowest a window may be for its whole caption to show, with the window manager's
+    // icon and buttons beside it; 0 when the back end draws no captions.
+    virtual int caption_width_px(const std::string& /*caption*/) { return 0; }
 
     virtual void window_created(const Window& window) = 0;
     virtual void window_destroyed(const Window& window) = 0;

@@ -9,6 +9,9 @@
 #include "platform/core/windows/private_messages.h"
 #include "platform/core/windows/registry.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace core {
 
 namespace {
@@ -40,6 +43,32 @@ namespace {
     {
         HWND window = enabled_menu_window(target);
         return window ? shortcut_command(window_record(window)->menu, virtualKey, modifiers) : 0;
+    }
+
+    bool is_scroll_bar(const Window* record)
+    {
+        return record && record->kind == WindowKind::ScrollBar;
+    }
+
+    // The arrow pair that touches a static on its left or right side, level with it.
+    HWND arrow_pair_beside(const Window& display, bool right)
+    {
+        const Window* dialog = window_record(display.parent);
+        if (!dialog)
+            return 0;
+        // Touching: at most half a character away.
+        const int reach_px = std::max(dialog->baseUnitX / 2, 1);
+        for (HWND child : dialog->children) {
+            const Window* pair = window_record(child);
+            if (!is_scroll_bar(pair) || !pair->visible || pair->rect.bottom <= display.rect.top
+                || pair->rect.top >= display.rect.bottom)
+                continue;
+            const int gap_px = right ? pair->rect.left - display.rect.right
+                                     : display.rect.left - pair->rect.right;
+            if (gap_px >= 0 && gap_px <= reach_px)
+                return child;
+        }
+        return 0;
     }
 } // namespace
 
@@ -88,6 +117,23 @@ void post_close(HWND window) { PostMessage(window, WM_CLOSE, 0, 0); }
 void post_focus(HWND window) { PostMessage(window, LM_TAKE_FOCUS, 0, 0); }
 
 void post_scroll(HWND scrollBar, WPARAM code) { PostMessage(scrollBar, LM_SCROLL_ARROW, code, 0); }
+
+void post_wheel(HWND control, int x_px, int notches)
+{
+    const Window* record = window_record(control);
+    if (record && record->kind == WindowKind::Static) {
+        const int width_px = record->rect.right - record->rect.left;
+        control = arrow_pair_beside(*record, 2 * x_px >= width_px);
+        record = window_record(control);
+    }
+    if (!is_scroll_bar(record))
+        return;
+    const WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        post_scroll(control, code);
+        post_scroll(control, SB_ENDSCROLL);
+    }
+}
 
 // The native editor keeps to the limit itself where it can; what still goes past it is cut at a
 // whole character, and the editor is told to show what is kept.

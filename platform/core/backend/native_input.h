@@ -16,8 +16,9 @@ struct KeyModifiers {
 
 // A mouse click on a control: focus, then the control's own click (a check box toggles itself).
 void post_click(HWND control);
-// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window, or a menu
-// shortcut, which becomes the command of its menu item.
+// A dialog key (Tab, Enter, Escape, Space, arrows) pressed on the focused window; a menu
+// shortcut, which becomes the command of its menu item; or Ctrl with an arrow, which is no
+// dialog key and reaches the focused control.
 void post_key(WPARAM virtualKey, KeyModifiers modifiers);
 // Whether the key is the shortcut of a menu item of the focused window's top-level window, as
 // the item's text shows it after a tab ("E&xit\tCtrl+Q"). Only an enabled window takes it.
@@ -32,6 +33,10 @@ void post_close(HWND window);
 void post_focus(HWND window);
 // A scroll bar arrow pressed (SB_LINEUP, SB_LINEDOWN) or released (SB_ENDSCROLL).
 void post_scroll(HWND scrollBar, WPARAM code);
+// The mouse wheel turned over a control, x_px across it, by whole notches (positive: away from
+// the user). A scroll bar takes one press and release of its upper arrow per notch away (the
+// lower one towards); a static passes them to the arrow pair beside it on the pointer's side.
+void post_wheel(HWND control, int x_px, int notches);
 // The native editor changed an edit control's text.
 void native_text_changed(HWND edit, const std::string& text);
 // The user moved or resized a top-level window; rect is the whole window on the screen.

@@ -123,7 +123,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
         case VK_UP:
         case VK_RIGHT:
         case VK_DOWN:
-            if (code & DLGC_WANTARROWS)
+            // Ctrl with an arrow is no dialog key: it goes to the control.
+            if ((code & DLGC_WANTARROWS) || layer().currentModifiers.control)
                 break;
             move_in_group(dialog, GetFocus(), msg->wParam == VK_LEFT || msg->wParam == VK_UP);
             return TRUE;

@@ -9,6 +9,8 @@
 #include "platform/core/windows/window_classes.h"
 #include "platform/core/windows/window_lifecycle.h"
 
+#include <algorithm>
+
 using namespace core;
 
 namespace {
@@ -35,7 +37,18 @@ RECT to_pixels(int baseX, int baseY, int x, int y, int cx, int cy)
     return { left, top, left + x_pixels(cx, baseX), top + y_pixels(cy, baseY) };
 }
 
-void create_item(Window& dialog, const DialogItemTemplate& item)
+const AccessibleItemTemplate* accessible_entry(const DialogTemplate& dialog, int id)
+{
+    for (const AccessibleItemTemplate& entry : dialog.accessibleItems) {
+        if (id != -1 && entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// shiftX: how far the controls move right, to stay centred in a box widened for its caption.
+void create_item(Window& dialog, const DialogTemplate& dialogTemplate,
+    const DialogItemTemplate& item, int shiftX)
 {
     Window& control = new_window_record(kind_of_class(item.className), dialog.handle);
     const WindowClass* windowClass = find_class(item.className);
@@ -47,7 +60,10 @@ void create_item(Window& dialog, const DialogItemTemplate& item)
     control.text = std::string(item.text);
     control.visible = (item.style & WS_VISIBLE) != 0;
     control.enabled = (item.style & WS_DISABLED) == 0;
+    control.accessible = accessible_entry(dialogTemplate, item.id);
     control.rect = to_pixels(dialog.baseUnitX, dialog.baseUnitY, item.x, item.y, item.cx, item.cy);
+    control.rect.left += shiftX;
+    control.rect.right += shiftX;
     finish_creation(control);
 }
 
@@ -75,22 +91,26 @@ HWND create_from_template(HINSTANCE instance, LPCSTR templateName, HWND parent, 
     dialog.baseUnitY = backend().base_unit_y();
     RECT client
         = to_pixels(dialog.baseUnitX, dialog.baseUnitY, found->x, found->y, found->cx, found->cy);
+    int shiftX = 0;
     if (child) {
         dialog.rect = client;
     } else {
         // A popup's template position counts from its owner's client area; the template size
-        // is the client size, to which the frame is added.
+        // is the client size, to which the frame is added. The box is at least as wide as the
+        // window manager needs to show its whole caption.
         POINT origin { client.left, client.top };
         if (window_record(parent))
             ClientToScreen(parent, &origin);
         FrameInsets insets = backend().frame_insets(dialog);
-        dialog.rect = { origin.x, origin.y,
-            origin.x + (client.right - client.left) + insets.left + insets.right,
+        const int width = std::max(client.right - client.left + insets.left + insets.right,
+            backend().caption_width_px(dialog.text));
+        shiftX = (width - (client.right - client.left + insets.left + insets.right)) / 2;
+        dialog.rect = { origin.x, origin.y, origin.x + width,
             origin.y + (client.bottom - client.top) + insets.top + insets.bottom };
     }
     backend().window_created(dialog);
     for (const DialogItemTemplate& item : found->items)
-        create_item(*window_record(handle), item);
+        create_item(*window_record(handle), *found, item, shiftX);
 
     HWND firstTabStop = GetNextDlgTabItem(handle, 0, FALSE);
     BOOL setFocus = dialog_window_proc(handle, WM_INITDIALOG, firstTabStop, 0);

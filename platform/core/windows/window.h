@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct AccessibleItemTemplate;
+
 namespace core {
 
 // What kind of native thing a window is; the back end picks its widget from this.
@@ -42,6 +44,8 @@ struct Window {
     UINT check = 0; // buttons
     std::size_t textLimitBytes = 0; // edits: the most the user may enter (EM_LIMITTEXT); 0: none
     bool pushed = false; // a push button drawn as the default while it has the focus
+    // A dialog control's entry in its template's accessibility table, or null.
+    const AccessibleItemTemplate* accessible = nullptr;
 
     // Dialog state.
     HWND lastFocus = 0;

@@ -124,6 +124,11 @@ HWND GetParent(HWND window)
     return record->parent ? record->parent : record->owner;
 }
 
+BOOL IsChild(HWND parent, HWND window)
+{
+    return parent && is_descendant(window, parent) ? TRUE : FALSE;
+}
+
 HWND FindWindow(LPCSTR className, LPCSTR windowName)
 {
     if (className && upper_case(className) == "WINDOWSSCREENSAVERCLASS")

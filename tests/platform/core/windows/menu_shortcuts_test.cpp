@@ -104,7 +104,12 @@ protected:
 TEST_F(ShortcutWindow, AShortcutPostsItsItemsCommandAndOtherKeysStayKeys)
 {
     SetFocus(m_window);
-    m_bed.control_key('P').key(VK_F1).control_key('Q').key('P').key(VK_F1, true).control_key('X');
+    m_bed.key('P', { .control = true })
+        .key(VK_F1)
+        .key('Q', { .control = true })
+        .key('P')
+        .key(VK_F1, true)
+        .key('X', { .control = true });
     m_bed.run();
 
     EXPECT_EQ(s_commands, (std::vector<UINT> { kPrintId, kHelpId, kExitId, 0, 0, 0 }));
@@ -116,7 +121,7 @@ TEST_F(ShortcutWindow, ADisabledWindowTakesNoShortcut)
     SetFocus(m_window);
     EnableWindow(m_window, FALSE);
     EXPECT_FALSE(core::is_menu_shortcut('P', { .control = true }));
-    m_bed.control_key('P');
+    m_bed.key('P', { .control = true });
     m_bed.run();
     EXPECT_EQ(std::count(s_commands.begin(), s_commands.end(), kPrintId), 0);
 

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Reads the change panel of the real program over the accessibility bus (AT-SPI), as a screen
+reader does: every control's role and name, the Days group's boxes, and the time's label after a
+step from the keyboard.
+
+Usage: atspi_change_panel.py KORVALEN_EXECUTABLE
+Exits 77 (skipped) when the X display, dbus-run-session, xdotool or pyatspi is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
+            "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\n")
+
+EXPECTED = [
+    ("label", "Title:"), ("text", "Title"), ("label", "Program:"), ("text", "Program"),
+    ("label", "07:15 Am"), ("push button", "Hour up"), ("push button", "Hour down"),
+    ("push button", "Minute up"), ("push button", "Minute down"),
+    ("check box", "Skip next run"), ("check box", "Alarm only"), ("check box", "Run once only"),
+    ("radio button", "Am"), ("radio button", "Pm"),
+    ("push button", "Ok"), ("push button", "Cancel"), ("push button", "Browse"),
+]
+DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+
+
+def skip(reason):
+    print("skipped: " + reason)
+    sys.exit(SKIP)
+
+
+def wait_for(condition, timeout_s=10.0):
+    end = time.monotonic() + timeout_s
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.2)
+    return condition()
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def application(pyatspi, pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def controls(app):
+    return [(node.getRoleName(), node.name, node) for node, _ in walk(app)]
+
+
+def inner(executable):
+    import pyatspi  # noqa: E402  (after the session bus exists)
+
+    workdir = tempfile.mkdtemp(prefix="korvalen-atspi-")
+    try:
+        program = os.path.join(workdir, "korvalen")
+        shutil.copy(executable, program)
+        with open(os.path.join(workdir, "KORVALEN.INI"), "w", newline="") as schedule:
+            schedule.write(SCHEDULE)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            return check(pyatspi, process)
+        finally:
+            process.terminate()
+            process.wait(timeout=10)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout.split()
+
+
+def check(pyatspi, process):
+    window = wait_for(lambda: xdotool("search", "--name", "^Korvalen 1$"))
+    if not window:
+        print("no window captioned Korvalen 1")
+        return 1
+    app = wait_for(lambda: application(pyatspi, process.pid))
+    if app is None:
+        print("the program is not on the accessibility bus")
+        return 1
+    xdotool("key", "--window", window[0], "alt+f", "c", "2")
+    if not wait_for(lambda: any(name == "07:15 Am" for _, name, _ in controls(app))):
+        print("no change panel on the accessibility bus:", [c[:2] for c in controls(app)])
+        return 1
+
+    faults = []
+    found = controls(app)
+    for role, name in EXPECTED:
+        count = sum(1 for r, n, _ in found if (r, n) == (role, name))
+        if count != 1:
+            faults.append(f"{role} \"{name}\" found {count} times")
+    groups = [node for role, name, node in found if name == "Days" and node.childCount]
+    if len(groups) != 1:
+        faults.append(f"the Days group found {len(groups)} times")
+    else:
+        boxes = [(groups[0].getChildAtIndex(i).getRoleName(), groups[0].getChildAtIndex(i).name)
+                 for i in range(groups[0].childCount)]
+        if boxes != [("check box", day) for day in DAYS]:
+            faults.append(f"the Days group holds {boxes}")
+    title = [node for role, name, node in found if (role, name) == ("text", "Title")]
+    if title and not title[0].getState().contains(pyatspi.STATE_FOCUSED):
+        faults.append("the Title edit is not reported focused")
+    if title:
+        labels = [relation.getTarget(0).name for relation in title[0].getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        if labels != ["Title:"]:
+            faults.append(f"the Title edit is labelled by {labels}")
+
+    xdotool("key", "--window", window[0], "ctrl+Up")
+    if not wait_for(lambda: any(name == "08:15 Am" for _, name, _ in controls(app)), 5):
+        faults.append("the time label does not read 08:15 Am after Ctrl+Up")
+
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    if os.environ.get("KORVALEN_ATSPI_SESSION") == "1":
+        return inner(sys.argv[1])
+    if not os.environ.get("DISPLAY"):
+        skip("no X display")
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            skip(tool + " is not installed")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        skip("python3-pyatspi is not installed")
+    # A session bus of its own, on which the accessibility bus starts when the program asks.
+    env = dict(os.environ, KORVALEN_ATSPI_SESSION="1")
+    return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env,
+                          timeout=120).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
