@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 
@@ -72,27 +71,17 @@ namespace {
         }
     }
 
-    // The width a title bar needs to show the whole caption: the text in the bold face window
-    // managers use, and room for the window icon and the close button on either side.
-    int caption_width(const QString& caption)
-    {
-        QFont title_font = QApplication::font();
-        title_font.setBold(true);
-        const QFontMetrics metrics(title_font);
-        return metrics.horizontalAdvance(caption) + 6 * metrics.height();
-    }
-
     // A box has a title and a close button, never minimise or maximise buttons, and is at least
     // as wide as its caption. QMessageBox fixes its own size from its layout, so the width goes
     // in as a spacer across the layout's last row.
-    void fit_frame(QMessageBox& box)
+    void fit_frame(QMessageBox& box, const std::string& caption)
     {
         box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint)
             & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-            grid->addItem(new QSpacerItem(caption_width(box.windowTitle()), 0, QSizePolicy::Minimum,
-                              QSizePolicy::Fixed),
+            grid->addItem(new QSpacerItem(core::backend().caption_width_px(caption), 0,
+                              QSizePolicy::Minimum, QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
         }
     }
@@ -164,7 +153,7 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     // A screen reader announces the box, an alert, with its message.
     box->setAccessibleDescription(layer_text(request.text));
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    fit_frame(*box);
+    fit_frame(*box, request.caption);
     const QIcon icon = owner_window ? owner_window->windowIcon() : QApplication::windowIcon();
     box->setWindowIcon(icon);
     int id = request.id;

@@ -89,6 +89,14 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout.split()
 
 
+def press(window, *keys):
+    """Gives the window the keyboard, as a window manager would, then presses the keys; keys
+    sent to a window without the focus are dropped by Qt under a window manager."""
+    xdotool("windowfocus", "--sync", window)
+    for key in keys:
+        xdotool("key", key)
+
+
 def check(pyatspi, process):
     window = wait_for(lambda: xdotool("search", "--name", "^Korvalen 1$"))
     if not window:
@@ -98,7 +106,7 @@ def check(pyatspi, process):
     if app is None:
         print("the program is not on the accessibility bus")
         return 1
-    xdotool("key", "--window", window[0], "alt+f", "c", "2")
+    press(window[0], "alt+f", "c", "2")
     if not wait_for(lambda: any(name == "07:15 Am" for _, name, _ in controls(app))):
         print("no change panel on the accessibility bus:", [c[:2] for c in controls(app)])
         return 1
@@ -126,7 +134,7 @@ def check(pyatspi, process):
         if labels != ["Title:"]:
             faults.append(f"the Title edit is labelled by {labels}")
 
-    xdotool("key", "--window", window[0], "ctrl+Up")
+    press(window[0], "ctrl+Up")
     if not wait_for(lambda: any(name == "08:15 Am" for _, name, _ in controls(app)), 5):
         faults.append("the time label does not read 08:15 Am after Ctrl+Up")
 

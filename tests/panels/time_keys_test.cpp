@@ -4,7 +4,7 @@
 #include "platform/win16.h"
 #include "program/command_ids.h"
 #include "program/control_ids.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 using test_support::PrintTo;
 
 constexpr core::KeyModifiers kCtrl { .control = true };
@@ -22,7 +22,7 @@ constexpr core::KeyModifiers kCtrlShift { .shift = true, .control = true };
 
 void write_mail_entry(const ProgramDir& program, const char* time)
 {
-    app_test::write_entry(program, 2,
+    program_test::write_entry(program, 2,
         { .title = "Mail", .time = time, .days = "S", .alarm = "0", .program = "/usr/bin/true" });
 }
 

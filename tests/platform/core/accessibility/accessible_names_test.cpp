@@ -6,7 +6,7 @@
 #include "platform/win16.h"
 #include "program/command_ids.h"
 #include "program/control_ids.h"
-#include "tests/app/program_dir.h"
+#include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +17,14 @@
 
 namespace {
 
-using app_test::ProgramDir;
+using program_test::ProgramDir;
 using test_support::PrintTo;
 
 class ChangePanelNames : public testing::Test {
 protected:
     void SetUp() override
     {
-        app_test::write_entry(m_program, 2,
+        program_test::write_entry(m_program, 2,
             { .title = "Mail",
                 .time = "07:15AM",
                 .days = "S",
