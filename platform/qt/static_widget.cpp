@@ -41,7 +41,8 @@ namespace {
     protected:
         void paintEvent(QPaintEvent* event) override
         {
-            QFrame::paintEvent(event);
+            // The frame only: QLabel would paint the text its own way.
+            QFrame::paintEvent(event); // NOLINT(bugprone-parent-virtual-call)
             QPainter painter(this);
             int flags = static_cast<int>(m_alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
             style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
