@@ -1,5 +1,6 @@
 #include "qt_layer_bed.h"
 
+#include "child_process.h"
 #include "test_application.h"
 
 #include "platform/core/backend/backend.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <string>
 
 namespace desktop {
 
@@ -117,8 +119,15 @@ bool QtLayerBed::main_window_active()
     QWidget* main = widget(m_main);
     QElapsedTimer waited;
     waited.start();
+    // A window manager may refuse a program's own request for the focus (openbox does when
+    // another window had the user's keys last); it grants the one a pager makes, as xdotool does.
+    bool asked_as_pager = false;
     while (main && !main->isActiveWindow() && waited.elapsed() < 3000) {
         main->activateWindow();
+        if (!asked_as_pager && waited.elapsed() > 500) {
+            run_command({ "xdotool", "windowactivate", std::to_string(main->winId()) });
+            asked_as_pager = true;
+        }
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     settle();
