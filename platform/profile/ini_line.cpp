@@ -2,85 +2,88 @@
 
 #include "platform/profile/ini_text.h"
 
+#include <cstring>
+
 namespace profile {
 
-IniLine::IniLine(std::string text, std::string_view end)
-    : m_text(std::move(text))
-    , m_end(end)
-{
-    classify();
-}
+namespace {
 
-std::string_view IniLine::name() const
-{
-    return std::string_view(m_text).substr(m_name_begin, m_name_size);
-}
+    void set_name(IniLine& line, std::uint32_t begin, std::uint32_t end)
+    {
+        while (begin < end && is_blank(line.text[begin]))
+            ++begin;
+        while (end > begin && is_blank(line.text[end - 1]))
+            --end;
+        line.name_begin = begin;
+        line.name_size = end - begin;
+    }
 
-std::string_view IniLine::raw_value() const
-{
-    return std::string_view(m_text).substr(m_value_begin);
-}
+    std::uint32_t position_of(const IniLine& line, char c, std::uint32_t from)
+    {
+        const void* found = std::memchr(line.text + from, c, line.size - from);
+        return found ? static_cast<std::uint32_t>(static_cast<const char*>(found) - line.text)
+                     : line.size;
+    }
 
-void IniLine::replace_value(std::string_view value)
-{
-    m_text.resize(m_value_begin);
-    m_text.append(value);
-    m_end = kCrLf;
-}
+} // namespace
 
-void IniLine::classify()
+IniLine make_ini_line(const char* text, std::uint32_t size, LineEnd end)
 {
-    std::string_view line(m_text);
-    std::size_t first = 0;
-    while (first < line.size() && is_blank(line[first]))
+    IniLine line;
+    line.text = text;
+    line.size = size;
+    line.end = end;
+    std::uint32_t first = 0;
+    while (first < size && is_blank(text[first]))
         ++first;
-    if (first < line.size() && line[first] == '[') {
-        std::size_t close = line.find(']', first + 1);
-        if (close == std::string_view::npos)
-            close = line.size();
-        set_name(first + 1, close);
-        m_kind = IniLineKind::Section;
-        return;
+    if (first < size && text[first] == '[') {
+        set_name(line, first + 1, position_of(line, ']', first + 1));
+        line.kind = IniLineKind::Section;
+        return line;
     }
-    if (first < line.size() && line[first] == ';') {
-        m_kind = IniLineKind::Comment;
-        return;
+    if (first < size && text[first] == ';') {
+        line.kind = IniLineKind::Comment;
+        return line;
     }
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return;
-    set_name(0, equals);
-    m_value_begin = equals + 1;
-    m_kind = IniLineKind::Key;
+    const std::uint32_t equals = position_of(line, '=', first);
+    if (equals == size)
+        return line;
+    set_name(line, 0, equals);
+    line.value_begin = equals + 1;
+    line.kind = IniLineKind::Key;
+    return line;
 }
 
-void IniLine::set_name(std::size_t begin, std::size_t end)
+// Two searches run ahead of the split, one for CR and one for LF, each restarted only once the
+// split has passed the byte it found: a CRLF file costs two short searches a line, an LF file one.
+void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines)
 {
-    while (begin < end && is_blank(m_text[begin]))
-        ++begin;
-    while (end > begin && is_blank(m_text[end - 1]))
-        --end;
-    m_name_begin = begin;
-    m_name_size = end - begin;
-}
-
-std::vector<IniLine> split_ini_lines(std::string_view bytes)
-{
-    std::vector<IniLine> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t stop = bytes.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines.emplace_back(std::string(bytes.substr(start)), std::string_view());
+    if (bytes.empty())
+        return;
+    const char* const end = bytes.data() + bytes.size();
+    auto search = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* next_cr = search(bytes.data(), '\r');
+    const char* next_lf = search(bytes.data(), '\n');
+    for (const char* start = bytes.data(); start < end;) {
+        if (next_cr < start)
+            next_cr = search(start, '\r');
+        if (next_lf < start)
+            next_lf = search(start, '\n');
+        const char* stop = next_cr < next_lf ? next_cr : next_lf;
+        const auto size = static_cast<std::uint32_t>(stop - start);
+        if (stop == end) {
+            lines.push_back(make_ini_line(start, size, LineEnd::None));
             break;
         }
-        std::string_view end = bytes[stop] == '\n'                 ? std::string_view("\n")
-            : (stop + 1 < bytes.size() && bytes[stop + 1] == '\n') ? kCrLf
-                                                                   : std::string_view("\r");
-        lines.emplace_back(std::string(bytes.substr(start, stop - start)), end);
-        start = stop + end.size();
+        LineEnd line_end = LineEnd::Lf;
+        if (*stop == '\r')
+            line_end = stop + 1 < end && stop[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+        lines.push_back(make_ini_line(start, size, line_end));
+        start = stop + line_end_size(line_end);
     }
-    return lines;
 }
 
 } // namespace profile

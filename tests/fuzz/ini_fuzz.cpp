@@ -4,7 +4,6 @@
 // Properties: any file parses and an unedited document gives its bytes back; a value written
 // reads back equal; an edit changes no byte outside the first section of its name.
 #include "platform/profile/ini_document.h"
-#include "platform/profile/ini_line.h"
 #include "platform/profile/ini_text.h"
 
 #include <cstddef>
@@ -36,20 +35,51 @@ std::string_view take_field(std::string_view& input)
     return field;
 }
 
+// A line as the property checks see it, split and classified here on their own, plainly, so that
+// they do not take the reader's word for it.
+struct PlainLine {
+    std::string bytes; // with its line end
+    bool header = false;
+    std::string name; // of a header, blanks trimmed
+};
+
+std::vector<PlainLine> plain_lines(std::string_view file)
+{
+    std::vector<PlainLine> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t stop = start;
+        while (stop < file.size() && file[stop] != '\r' && file[stop] != '\n')
+            ++stop;
+        std::size_t next = stop;
+        if (next < file.size())
+            next
+                += (file[next] == '\r' && next + 1 < file.size() && file[next + 1] == '\n') ? 2 : 1;
+        PlainLine line { std::string(file.substr(start, next - start)), false, {} };
+        const std::string_view text = profile::trim_blanks(file.substr(start, stop - start));
+        if (!text.empty() && text.front() == '[') {
+            line.header = true;
+            line.name = profile::trim_blanks(text.substr(1, text.find(']') - 1));
+        }
+        lines.push_back(std::move(line));
+        start = next;
+    }
+    return lines;
+}
+
 struct Region {
     std::size_t begin = 0; // the section's header line
     std::size_t end = 0; // one past its last line
 };
 
 // Where the first section of that name lies; empty at the end when there is none.
-Region first_section(const std::vector<profile::IniLine>& lines, std::string_view name)
+Region first_section(const std::vector<PlainLine>& lines, std::string_view name)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind() != profile::IniLineKind::Section
-            || !profile::equal_ignoring_case(lines[i].name(), name))
+        if (!lines[i].header || !profile::equal_ignoring_case(lines[i].name, name))
             continue;
         std::size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind() != profile::IniLineKind::Section)
+        while (end < lines.size() && !lines[end].header)
             ++end;
         return { i, end };
     }
@@ -65,12 +95,17 @@ void check_unedited(std::string_view file, const profile::IniDocument& document)
         "an unedited document gives its bytes back");
 }
 
-std::string bytes_of(const std::vector<profile::IniLine>& lines, std::size_t begin, std::size_t end)
+std::string bytes_of(const std::vector<PlainLine>& lines, std::size_t begin, std::size_t end)
 {
     std::string bytes;
     for (std::size_t i = begin; i < end; ++i)
-        bytes += lines[i].text() + std::string(lines[i].end());
+        bytes += lines[i].bytes;
     return bytes;
+}
+
+bool open_at_end(const std::vector<PlainLine>& lines)
+{
+    return !lines.empty() && lines.back().bytes.back() != '\n' && lines.back().bytes.back() != '\r';
 }
 
 // Compared as bytes, not as lines: a deleted line between a line ending in CR and an empty line
@@ -84,13 +119,13 @@ void check_untouched_outside(
         file.remove_prefix(kByteOrderMark.size());
         written.remove_prefix(kByteOrderMark.size());
     }
-    const std::vector<profile::IniLine> lines = profile::split_ini_lines(file);
+    const std::vector<PlainLine> lines = plain_lines(file);
     const Region edited = first_section(lines, section);
     const std::string before = bytes_of(lines, 0, edited.begin);
     std::string after = bytes_of(lines, edited.end, lines.size());
     // A last line without a line end gets one.
-    if (!lines.empty() && lines.back().end().empty() && !after.empty())
-        after += profile::kCrLf;
+    if (open_at_end(lines) && !after.empty())
+        after += "\r\n";
     check(written.size() >= before.size() + after.size(), "the rest of the file is kept");
     check(written.starts_with(before), "the bytes before the section are kept");
     check(written.ends_with(after), "the bytes after the section are kept");

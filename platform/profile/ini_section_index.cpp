@@ -1,0 +1,80 @@
+#include "platform/profile/ini_section_index.h"
+
+#include "platform/profile/ini_text.h"
+
+namespace profile {
+
+namespace {
+
+    // FNV-1a over the names as they compare: ASCII letters folded.
+    std::uint32_t folded_hash(std::string_view name)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (char c : name) {
+            hash ^= static_cast<unsigned char>(fold_case(c));
+            hash *= 16777619u;
+        }
+        return hash;
+    }
+
+} // namespace
+
+void IniSectionIndex::clear()
+{
+    m_sections.clear();
+    m_slots.clear();
+}
+
+bool IniSectionIndex::add(std::string_view name, std::uint32_t header, std::uint32_t end)
+{
+    if (2 * (m_sections.size() + 1) > m_slots.size())
+        grow();
+    const std::uint32_t hash = folded_hash(name);
+    const std::uint32_t slot = slot_of(name, hash);
+    if (m_slots[slot] != 0)
+        return false;
+    m_sections.push_back({ name, header, end, hash });
+    m_slots[slot] = static_cast<std::uint32_t>(m_sections.size());
+    return true;
+}
+
+IniSection* IniSectionIndex::find(std::string_view name)
+{
+    return const_cast<IniSection*>(static_cast<const IniSectionIndex*>(this)->find(name));
+}
+
+const IniSection* IniSectionIndex::find(std::string_view name) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::uint32_t found = m_slots[slot_of(name, folded_hash(name))];
+    return found == 0 ? nullptr : &m_sections[found - 1];
+}
+
+// The slot that holds the name, or the free slot where it would go.
+std::uint32_t IniSectionIndex::slot_of(std::string_view name, std::uint32_t hash) const
+{
+    const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
+    for (std::uint32_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t entry = m_slots[slot];
+        if (entry == 0)
+            return slot;
+        const IniSection& section = m_sections[entry - 1];
+        if (section.hash == hash && equal_ignoring_case(section.name, name))
+            return slot;
+    }
+}
+
+void IniSectionIndex::grow()
+{
+    m_slots.assign(m_slots.empty() ? 16 : m_slots.size() * 2, 0);
+    const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
+    for (std::uint32_t i = 0; i < m_sections.size(); ++i) {
+        std::uint32_t slot = m_sections[i].hash & mask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = i + 1;
+    }
+}
+
+} // namespace profile
