@@ -140,7 +140,7 @@ bool IniDocument::set_value(std::string_view section, std::string_view key, std:
         if (old.raw_value() == stored)
             return false;
         // Everything up to and including the '=' stays as it was.
-        std::string text(old.bytes().substr(0, old.value_begin));
+        std::string text(old.bytes().substr(0, old.mark + 1));
         text += stored;
         old = add_line(std::move(text));
         return true;
@@ -222,6 +222,10 @@ void IniDocument::erase_line(std::uint32_t position)
 void IniDocument::build_index()
 {
     m_index.clear();
+    std::size_t headers = 0;
+    for (const IniLine& line : m_lines)
+        headers += line.kind == IniLineKind::Section;
+    m_index.reserve(headers);
     IniSection* open = nullptr; // the section whose lines are being walked, if recorded
     const auto count = static_cast<std::uint32_t>(m_lines.size());
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -4,25 +4,39 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace profile {
+
+std::string_view IniLine::name() const
+{
+    const std::string_view line = bytes();
+    if (kind == IniLineKind::Key)
+        return trim_blanks(line.substr(0, mark));
+    if (kind != IniLineKind::Section)
+        return {};
+    const std::string_view rest = line.substr(mark + 1);
+    return trim_blanks(rest.substr(0, rest.find(']')));
+}
 
 namespace {
 
-    void set_name(IniLine& line, std::uint32_t begin, std::uint32_t end)
+    // Sets what the line is, from its first non-blank byte and its first '=' (null: none).
+    void set_kind(IniLine& line, const char* equals)
     {
-        while (begin < end && is_blank(line.text[begin]))
-            ++begin;
-        while (end > begin && is_blank(line.text[end - 1]))
-            --end;
-        line.name_begin = begin;
-        line.name_size = end - begin;
-    }
-
-    std::uint32_t position_of(const IniLine& line, char c, std::uint32_t from)
-    {
-        const void* found = std::memchr(line.text + from, c, line.size - from);
-        return found ? static_cast<std::uint32_t>(static_cast<const char*>(found) - line.text)
-                     : line.size;
+        const char* const stop = line.text + line.size;
+        const char* first = line.text;
+        while (first < stop && is_blank(*first))
+            ++first;
+        if (first < stop && (*first == '[' || *first == ';')) {
+            line.kind = *first == '[' ? IniLineKind::Section : IniLineKind::Comment;
+            line.mark = static_cast<std::uint32_t>(first - line.text);
+        } else if (equals) {
+            line.kind = IniLineKind::Key;
+            line.mark = static_cast<std::uint32_t>(equals - line.text);
+        }
     }
 
 } // namespace
@@ -33,56 +47,75 @@ IniLine make_ini_line(const char* text, std::uint32_t size, LineEnd end)
     line.text = text;
     line.size = size;
     line.end = end;
-    std::uint32_t first = 0;
-    while (first < size && is_blank(text[first]))
-        ++first;
-    if (first < size && text[first] == '[') {
-        set_name(line, first + 1, position_of(line, ']', first + 1));
-        line.kind = IniLineKind::Section;
-        return line;
-    }
-    if (first < size && text[first] == ';') {
-        line.kind = IniLineKind::Comment;
-        return line;
-    }
-    const std::uint32_t equals = position_of(line, '=', first);
-    if (equals == size)
-        return line;
-    set_name(line, 0, equals);
-    line.value_begin = equals + 1;
-    line.kind = IniLineKind::Key;
+    set_kind(line, static_cast<const char*>(std::memchr(text, '=', size)));
     return line;
 }
 
-// Two searches run ahead of the split, one for CR and one for LF, each restarted only once the
-// split has passed the byte it found: a CRLF file costs two short searches a line, an LF file one.
+namespace {
+
+    struct LineScan {
+        const char* stop; // the first CR or LF, or the end
+        const char* equals; // the first '=' before it, or null
+    };
+
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as most lines of a schedule file are about that long.
+    LineScan scan_line(const char* p, const char* end)
+    {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i eq = _mm_set1_epi8('=');
+        const char* equals = nullptr;
+        for (; end - p >= 16; p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+            auto equal_signs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eq)));
+            if (ends != 0)
+                equal_signs &= (1u << __builtin_ctz(ends)) - 1;
+            if (!equals && equal_signs != 0)
+                equals = p + __builtin_ctz(equal_signs);
+            if (ends != 0)
+                return { p + __builtin_ctz(ends), equals };
+        }
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+            if (!equals && *p == '=')
+                equals = p;
+        }
+        return { p, equals };
+    }
+#else
+    LineScan scan_line(const char* p, const char* end)
+    {
+        const char* equals = nullptr;
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+            if (!equals && *p == '=')
+                equals = p;
+        }
+        return { p, equals };
+    }
+#endif
+
+} // namespace
+
 void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines)
 {
-    if (bytes.empty())
-        return;
+    // Schedule files have lines of about 18 bytes; a guess on the safe side saves regrowing.
+    lines.reserve(lines.size() + bytes.size() / 16 + 1);
     const char* const end = bytes.data() + bytes.size();
-    auto search = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
-    const char* next_cr = search(bytes.data(), '\r');
-    const char* next_lf = search(bytes.data(), '\n');
     for (const char* start = bytes.data(); start < end;) {
-        if (next_cr < start)
-            next_cr = search(start, '\r');
-        if (next_lf < start)
-            next_lf = search(start, '\n');
-        const char* stop = next_cr < next_lf ? next_cr : next_lf;
-        const auto size = static_cast<std::uint32_t>(stop - start);
-        if (stop == end) {
-            lines.push_back(make_ini_line(start, size, LineEnd::None));
-            break;
+        const LineScan scan = scan_line(start, end);
+        IniLine& line = lines.emplace_back();
+        line.text = start;
+        line.size = static_cast<std::uint32_t>(scan.stop - start);
+        line.end = LineEnd::None;
+        if (scan.stop < end) {
+            line.end = *scan.stop == '\n'                     ? LineEnd::Lf
+                : scan.stop + 1 < end && scan.stop[1] == '\n' ? LineEnd::CrLf
+                                                              : LineEnd::Cr;
         }
-        LineEnd line_end = LineEnd::Lf;
-        if (*stop == '\r')
-            line_end = stop + 1 < end && stop[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
-        lines.push_back(make_ini_line(start, size, line_end));
-        start = stop + line_end_size(line_end);
+        set_kind(line, scan.equals);
+        start = scan.stop + line_end_size(line.end);
     }
 }
 

@@ -23,17 +23,15 @@ constexpr std::size_t line_end_size(LineEnd end)
 struct IniLine {
     const char* text = nullptr; // size bytes, then the line end's bytes
     std::uint32_t size = 0;
-    // The section name of a header or the key of a key line, blanks trimmed.
-    std::uint32_t name_begin = 0;
-    std::uint32_t name_size = 0;
-    std::uint32_t value_begin = 0; // Key: one past the '='
+    std::uint32_t mark = 0; // Key: the '='; Section: the '['
     IniLineKind kind = IniLineKind::Other;
     LineEnd end = LineEnd::None;
 
     std::string_view bytes() const { return { text, size }; }
-    std::string_view name() const { return { text + name_begin, name_size }; }
+    // The section name of a header or the key of a key line, blanks trimmed.
+    std::string_view name() const;
     // The text after the key's '=', untrimmed.
-    std::string_view raw_value() const { return { text + value_begin, size - value_begin }; }
+    std::string_view raw_value() const { return { text + mark + 1, size - mark - 1 }; }
     const char* past_end() const { return text + size + line_end_size(end); }
 };
 

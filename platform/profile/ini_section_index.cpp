@@ -2,19 +2,34 @@
 
 #include "platform/profile/ini_text.h"
 
+#include <cstring>
+
 namespace profile {
 
 namespace {
 
-    // FNV-1a over the names as they compare: ASCII letters folded.
+    // Over the names with the bit that tells ASCII letters' cases set, eight bytes at a time:
+    // names that compare equal hash alike, and a few other pairs do too ('[' and '{').
     std::uint32_t folded_hash(std::string_view name)
     {
-        std::uint32_t hash = 2166136261u;
-        for (char c : name) {
-            hash ^= static_cast<unsigned char>(fold_case(c));
-            hash *= 16777619u;
+        constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+        std::uint64_t hash = name.size();
+        std::size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, name.data() + i, 8);
+            hash = (hash ^ (chunk | kCaseBits)) * kMultiplier;
+            hash ^= hash >> 29;
         }
-        return hash;
+        const std::size_t rest = name.size() - i;
+        if (rest > 0) {
+            std::uint64_t tail = 0;
+            std::memcpy(&tail, name.data() + i, rest);
+            hash = (hash ^ (tail | (kCaseBits >> (8 * (8 - rest))))) * kMultiplier;
+        }
+        hash ^= hash >> 32;
+        return static_cast<std::uint32_t>(hash);
     }
 
 } // namespace
@@ -25,10 +40,21 @@ void IniSectionIndex::clear()
     m_slots.clear();
 }
 
+void IniSectionIndex::reserve(std::size_t sections)
+{
+    m_sections.reserve(sections);
+    if (2 * sections > m_slots.size()) {
+        std::size_t slots = 16;
+        while (slots < 2 * sections)
+            slots *= 2;
+        rehash(slots);
+    }
+}
+
 bool IniSectionIndex::add(std::string_view name, std::uint32_t header, std::uint32_t end)
 {
     if (2 * (m_sections.size() + 1) > m_slots.size())
-        grow();
+        rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
     const std::uint32_t hash = folded_hash(name);
     const std::uint32_t slot = slot_of(name, hash);
     if (m_slots[slot] != 0)
@@ -65,9 +91,9 @@ std::uint32_t IniSectionIndex::slot_of(std::string_view name, std::uint32_t hash
     }
 }
 
-void IniSectionIndex::grow()
+void IniSectionIndex::rehash(std::size_t slots)
 {
-    m_slots.assign(m_slots.empty() ? 16 : m_slots.size() * 2, 0);
+    m_slots.assign(slots, 0);
     const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
     for (std::uint32_t i = 0; i < m_sections.size(); ++i) {
         std::uint32_t slot = m_sections[i].hash & mask;

@@ -3,6 +3,7 @@
 // lines, which stay in place while the document holds them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ struct IniSection {
 class IniSectionIndex {
 public:
     void clear();
+    void reserve(std::size_t sections);
     // Records a section; false when one of the same name is already recorded.
     bool add(std::string_view name, std::uint32_t header, std::uint32_t end);
     IniSection* find(std::string_view name);
@@ -29,7 +31,7 @@ public:
 
 private:
     std::uint32_t slot_of(std::string_view name, std::uint32_t hash) const;
-    void grow();
+    void rehash(std::size_t slots);
 
     std::vector<IniSection> m_sections;
     std::vector<std::uint32_t> m_slots; // index into m_sections + 1; 0 is a free slot
