@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <chrono>
 #include <ctime>
@@ -23,6 +24,9 @@ QtBackend::QtBackend()
     m_system_base_unit_x = qt::base_unit_x(system_font());
     m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
+    // Right after the first native events, so the connections are open before the first tick
+    // and do not hold back the main window.
+    QTimer::singleShot(0, [] { desktop_screen_saver(); });
 }
 
 QtBackend::~QtBackend()
