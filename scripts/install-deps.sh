@@ -7,7 +7,7 @@ packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesk
     libqt6svg6 qt6-gtk-platformtheme)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils
-        poppler-utils imagemagick clang-format python3 cups printer-driver-cups-pdf)
+        poppler-utils imagemagick clang-format python3 cups printer-driver-cups-pdf faketime)
 fi
 
 missing=()

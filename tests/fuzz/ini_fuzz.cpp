@@ -5,6 +5,7 @@
 // reads back equal; an edit changes no byte outside the first section of its name.
 #include "platform/profile/ini_document.h"
 #include "platform/profile/ini_text.h"
+#include "tests/fuzz/plain_ini_lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace {
+
+using fuzz_support::bytes_of;
+using fuzz_support::first_section;
+using fuzz_support::open_at_end;
+using fuzz_support::plain_lines;
+using fuzz_support::PlainLine;
+using fuzz_support::Region;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -35,57 +43,6 @@ std::string_view take_field(std::string_view& input)
     return field;
 }
 
-// A line as the property checks see it, split and classified here on their own, plainly, so that
-// they do not take the reader's word for it.
-struct PlainLine {
-    std::string bytes; // with its line end
-    bool header = false;
-    std::string name; // of a header, blanks trimmed
-};
-
-std::vector<PlainLine> plain_lines(std::string_view file)
-{
-    std::vector<PlainLine> lines;
-    std::size_t start = 0;
-    while (start < file.size()) {
-        std::size_t stop = start;
-        while (stop < file.size() && file[stop] != '\r' && file[stop] != '\n')
-            ++stop;
-        std::size_t next = stop;
-        if (next < file.size())
-            next
-                += (file[next] == '\r' && next + 1 < file.size() && file[next + 1] == '\n') ? 2 : 1;
-        PlainLine line { std::string(file.substr(start, next - start)), false, {} };
-        const std::string_view text = profile::trim_blanks(file.substr(start, stop - start));
-        if (!text.empty() && text.front() == '[') {
-            line.header = true;
-            line.name = profile::trim_blanks(text.substr(1, text.find(']') - 1));
-        }
-        lines.push_back(std::move(line));
-        start = next;
-    }
-    return lines;
-}
-
-struct Region {
-    std::size_t begin = 0; // the section's header line
-    std::size_t end = 0; // one past its last line
-};
-
-// Where the first section of that name lies; empty at the end when there is none.
-Region first_section(const std::vector<PlainLine>& lines, std::string_view name)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].header || !profile::equal_ignoring_case(lines[i].name, name))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && !lines[end].header)
-            ++end;
-        return { i, end };
-    }
-    return { lines.size(), lines.size() };
-}
-
 void check_unedited(std::string_view file, const profile::IniDocument& document)
 {
     const std::string bytes = document.serialize();
@@ -93,19 +50,6 @@ void check_unedited(std::string_view file, const profile::IniDocument& document)
         = !file.empty() && file.back() != '\n' && file.back() != '\r' && file != kByteOrderMark;
     check(bytes == (open_last_line ? std::string(file) + "\r\n" : std::string(file)),
         "an unedited document gives its bytes back");
-}
-
-std::string bytes_of(const std::vector<PlainLine>& lines, std::size_t begin, std::size_t end)
-{
-    std::string bytes;
-    for (std::size_t i = begin; i < end; ++i)
-        bytes += lines[i].bytes;
-    return bytes;
-}
-
-bool open_at_end(const std::vector<PlainLine>& lines)
-{
-    return !lines.empty() && lines.back().bytes.back() != '\n' && lines.back().bytes.back() != '\r';
 }
 
 // Compared as bytes, not as lines: a deleted line between a line ending in CR and an empty line

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,25 +21,13 @@ using app_test::reset_shell_globals;
 using app_test::run_win_main;
 using app_test::ScheduleSet;
 using scheduler_test::answer_open_box;
+using scheduler_test::second_after;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
 
 // Each test owns a set of its own in the shared schedule file (see win_main_run.h).
 constexpr int kNestedSet = 3140;
-
-// "YYYY-MM-DD HH:MM:SS" one second later.
-std::string second_after(const std::string& local_time)
-{
-    std::tm local {};
-    strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &local);
-    local.tm_isdst = -1;
-    const std::time_t later = std::mktime(&local) + 1;
-    localtime_r(&later, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 // Answers each expected alarm box one second after it opens, in order; a box answered opens
 // the next one of the same tick at once.
