@@ -37,6 +37,8 @@ cmake --build build/fuzz -j8 --target ini_fuzz schedule_fuzz
 for target in ini_fuzz:corpus schedule_fuzz:schedule_corpus; do
     # New inputs go to a scratch folder; the committed corpus stays as it is.
     scratch=$(mktemp -d)
+    # Saves sync; a tmpfs keeps that quick.
+    [ -d /dev/shm ] && export TMPDIR=/dev/shm
     "build/fuzz/tests/fuzz/${target%%:*}" -max_total_time="$fuzz_seconds" -timeout=10 \
         -print_final_stats=1 "$scratch" "tests/fuzz/${target#*:}"
     rm -rf "$scratch"

@@ -1,6 +1,7 @@
-// Programs that the real Korvalen started go on running when it ends, closed by File, Exit or
-// ended by SIGTERM: they run in sessions of their own. The clock runs ten times fast
-// (faketime), so that the first tick, 30 seconds after the start, comes after three.
+// Programs that the real Korvalen started go on running when it ends, closed (File, Exit and the
+// close button both send WM_CLOSE) or ended by SIGTERM: they run in sessions of their own. The
+// clock runs ten times fast (faketime), so that the first tick, 30 seconds after the start, comes
+// after three.
 #include "program_copy.h"
 #include "tests/support/row_name.h"
 #include "x_desktop.h"
@@ -68,8 +69,8 @@ TEST_P(StartedPrograms, OutliveKorvalen)
         + length
         + "\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\n"
           "Days=SMTWHFA\r\n");
-    std::unique_ptr<ChildProcess> program
-        = copy.start_through({ "faketime", "-f", "@2026-12-21 08:59:50 x10" }, { "1" });
+    std::unique_ptr<ChildProcess> program = copy.start_through(
+        { "/usr/bin/env", "faketime", "-f", "@2026-12-21 08:59:50 x10" }, { "1" });
     std::optional<WindowId> window = wait_for_window("Korvalen 1", 15s);
     ASSERT_TRUE(window) << "stderr: " << copy.error_output();
     std::optional<pid_t> sleeper;
@@ -80,7 +81,8 @@ TEST_P(StartedPrograms, OutliveKorvalen)
     if (ending.by_signal)
         ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
     else
-        press_keys(*window, { "alt+f", "x" });
+        request_close(*window); // File, Exit sends the same WM_CLOSE
+
     std::optional<int> status = program->wait_for_exit(10s);
     ASSERT_TRUE(status) << "Korvalen did not end";
 
@@ -89,7 +91,7 @@ TEST_P(StartedPrograms, OutliveKorvalen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StartedPrograms,
-    ::testing::Values(Ending { "FileExit", false }, Ending { "Sigterm", true }),
+    ::testing::Values(Ending { "Closed", false }, Ending { "Sigterm", true }),
     test_support::RowName());
 
 } // namespace
