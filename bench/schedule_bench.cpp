@@ -1,4 +1,7 @@
-// Loading and saving one schedule set of a schedule file shared by 20 sets.
+// Loading and saving one schedule set of a schedule file shared by 10, 1,000 and 10,000 sets,
+// each beside its floor: the least work that gives the same result. A load's floor reads the file
+// once and splits it into lines; a save's floor writes the whole file once to a temporary file,
+// syncs it, renames it over the old one and syncs the folder, the sync policy of a save.
 #include "program/globals.h"
 #include "schedule/schedule.h"
 
@@ -10,27 +13,31 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int kSets = 20;
-
-// A schedule file as 20 running copies leave it: every entry enabled, a comment at the top.
-class RealisticScheduleFile {
+// A schedule file as that many running copies leave it: every entry enabled, a comment at the
+// top; this copy's set is the middle one.
+class ScheduleFile {
 public:
-    RealisticScheduleFile()
+    explicit ScheduleFile(int sets)
     {
         std::string pattern
             = (std::filesystem::temp_directory_path() / "korvalen-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
         m_directory = pattern;
-        std::string path = m_directory + "/KORVALEN.INI";
-        std::ofstream file(path, std::ios::binary);
+        m_path = m_directory + "/KORVALEN.INI";
+        std::ofstream file(m_path, std::ios::binary);
         file << "; Korvalen schedule file\r\n";
-        for (int set = 1; set <= kSets; ++set) {
+        for (int set = 1; set <= sets; ++set) {
             for (int entry = 1; entry <= kEntryCount; ++entry) {
                 file << "[Schedule" << set << "-Entry" << entry << "]\r\nTitle=Backup " << set
                      << '.' << entry << "\r\nProgram=/usr/bin/rsync -a /home/user/ /backup/" << set
@@ -38,64 +45,127 @@ public:
                         "Days=MTWHF\r\n";
             }
         }
-        file.close();
-        std::strcpy(szIniFile, path.c_str());
-        nSchedule = kSets / 2;
+        m_set = sets / 2 + 1;
     }
-    ~RealisticScheduleFile()
+    ~ScheduleFile()
     {
         std::error_code ignored;
         std::filesystem::remove_all(m_directory, ignored);
     }
 
+    // Makes the program's globals point at this file and set.
+    void use() const
+    {
+        std::strcpy(szIniFile, m_path.c_str());
+        nSchedule = static_cast<std::int16_t>(m_set);
+    }
+    const std::string& path() const { return m_path; }
+    const std::string& directory() const { return m_directory; }
+
 private:
     std::string m_directory;
+    std::string m_path;
+    int m_set = 1;
 };
 
-RealisticScheduleFile& schedule_file()
+ScheduleFile& schedule_file(int sets)
 {
-    static RealisticScheduleFile file;
-    return file;
+    static std::map<int, std::unique_ptr<ScheduleFile>> files;
+    std::unique_ptr<ScheduleFile>& file = files[sets];
+    if (!file)
+        file = std::make_unique<ScheduleFile>(sets);
+    return *file;
 }
 
-// The file is already parsed: a burst of reads costs one stat each.
-void BM_LoadSchedule(benchmark::State& state)
+// Another copy has saved in between: a new modification time makes the file a new version.
+void touch(const std::string& path)
 {
-    schedule_file();
-    for (auto _ : state) {
-        LoadSchedule();
-        benchmark::DoNotOptimize(TheSched);
-    }
+    static long mtime_s = 1'000'000;
+    struct timespec times[2] = { { 0, UTIME_OMIT }, { ++mtime_s, 0 } };
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
-BENCHMARK(BM_LoadSchedule);
 
-// Another copy has saved in between: the file is read and parsed again.
-void BM_LoadScheduleAfterAnotherCopySaved(benchmark::State& state)
+void BM_Load(benchmark::State& state)
 {
-    schedule_file();
-    long mtime_s = 1'000'000;
+    const ScheduleFile& file = schedule_file(static_cast<int>(state.range(0)));
+    file.use();
     for (auto _ : state) {
         state.PauseTiming();
-        struct timespec times[2] = { { 0, UTIME_OMIT }, { ++mtime_s, 0 } };
-        ::utimensat(AT_FDCWD, szIniFile, times, 0);
+        touch(file.path());
         state.ResumeTiming();
         LoadSchedule();
         benchmark::DoNotOptimize(TheSched);
     }
 }
-BENCHMARK(BM_LoadScheduleAfterAnotherCopySaved);
 
-// One changed entry: lock, read, one rewrite of the file, fsync and rename.
-void BM_SaveSchedule(benchmark::State& state)
+void BM_LoadFloor(benchmark::State& state)
 {
-    schedule_file();
+    const ScheduleFile& file = schedule_file(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(file.path());
+        state.ResumeTiming();
+        int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status { };
+        ::fstat(fd, &status);
+        const auto capacity = static_cast<std::size_t>(status.st_size) + 1;
+        auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+        std::size_t size = 0;
+        for (ssize_t got; (got = ::read(fd, bytes.get() + size, capacity - size)) > 0;)
+            size += static_cast<std::size_t>(got);
+        ::close(fd);
+        std::vector<std::string_view> lines;
+        for (const char *start = bytes.get(), *end = start + size; start < end;) {
+            const char* stop = static_cast<const char*>(
+                std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+            stop = stop ? stop : end;
+            lines.emplace_back(start, static_cast<std::size_t>(stop - start));
+            start = stop + 1;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+// One changed entry: lock, check the file, one rewrite, sync and rename.
+void BM_Save(benchmark::State& state)
+{
+    const ScheduleFile& file = schedule_file(static_cast<int>(state.range(0)));
+    file.use();
     LoadSchedule();
     int pass = 0;
     for (auto _ : state) {
-        std::snprintf(TheSched[0].title, sizeof TheSched[0].title, "Pass %d", ++pass);
+        std::snprintf(TheSched[0].title, sizeof TheSched[0].title, "Pass %d", ++pass % 1000);
         SaveSchedule();
     }
 }
-BENCHMARK(BM_SaveSchedule);
+
+void BM_SaveFloor(benchmark::State& state)
+{
+    const ScheduleFile& file = schedule_file(static_cast<int>(state.range(0)));
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string temporary = file.path() + ".floor";
+    for (auto _ : state) {
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        for (std::size_t done = 0; done < bytes.size();)
+            done += static_cast<std::size_t>(::write(fd, bytes.data() + done, bytes.size() - done));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temporary.c_str(), file.path().c_str());
+        int directory = ::open(file.directory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(directory);
+        ::close(directory);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Load)->Apply(sizes);
+BENCHMARK(BM_LoadFloor)->Apply(sizes);
+BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_SaveFloor)->Apply(sizes);
 
 } // namespace

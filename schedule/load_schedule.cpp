@@ -43,6 +43,8 @@ void load_entry(int index, SCHED_S& entry)
 
 void LoadSchedule()
 {
+    // The five entries come from one version of the file, looked at once.
+    ProfileReadBatch batch;
     for (int index = 0; index < kEntryCount; ++index)
         load_entry(index, TheSched[index]);
 }

@@ -20,6 +20,16 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 
+// Makes the profile reads done while it lives see each file as it was at its first read: the file
+// is checked once, so a burst of reads costs one look at the file and sees one version of it.
+class ProfileReadBatch {
+public:
+    ProfileReadBatch();
+    ~ProfileReadBatch();
+    ProfileReadBatch(const ProfileReadBatch&) = delete;
+    ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
+};
+
 // Collects the profile writes made while it lives and applies them, per file, under one lock in
 // one rewrite when it ends or commits. Reads made meanwhile see the collected writes. A write it
 // collects returns TRUE; whether the file took it is what commit() tells. A batch made while

@@ -28,6 +28,7 @@ void HeadlessBackend::show_message_box(const core::MessageBoxRequest& box)
     shown.style = box.style;
     shown.shown_at_ms = m_now_ms;
     shown.alert = box.alert;
+    shown.shown_at_wall_s = static_cast<std::time_t>(wall_clock_s());
     m_box_index[box.id] = m_boxes.size();
     m_boxes.push_back(shown);
 }
@@ -62,7 +63,10 @@ int HeadlessBackend::newest_open_box() const
 // Runs the current step if it is due by the deadline; returns true when it ran.
 bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
 {
-    std::int64_t due_ms = step.until_ms >= 0 ? step.until_ms : m_step_ready_ms + step.delay_ms;
+    // A wait for a wall time counts from where the wall clock is now: it may have been set.
+    std::int64_t due_ms = step.until_wall_s
+        ? (*step.until_wall_s - m_wall_start - m_wall_shift_s) * 1000
+        : m_step_ready_ms + step.delay_ms;
     int box = 0;
     if (step.kind == Step::Kind::AnswerBox) {
         box = newest_open_box();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@ struct Step {
     int box_result = 0; // AnswerBox
     std::function<void()> action; // Act, AnswerWindow
     std::string label; // for the failure message when the script is used up
-    std::int64_t until_ms = -1; // Wait: until this time on the monotonic clock instead
+    std::optional<std::time_t> until_wall_s {}; // Wait: until the wall clock shows this instead
     // AnswerWindow: when the window the step answers was shown; none while it is not open.
     std::function<std::optional<std::int64_t>()> shown_at {};
     // AnswerBox: a click, or a key press that would answer the box (Enter, Space, Escape, a

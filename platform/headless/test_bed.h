@@ -30,6 +30,7 @@ struct ShownMessageBox {
     std::string caption;
     UINT style = 0;
     std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
+    std::time_t shown_at_wall_s = 0; // on the virtual wall clock
     int answer = 0; // 0 while open
     std::optional<core::AlertNotice> alert; // the desktop notification of an alert box
     int keys_refused = 0; // key presses that did not answer it
@@ -59,6 +60,9 @@ public:
     // When the script is used up while the program still waits, the test fails loudly.
     TestBed& wait(std::int64_t ms); // virtual time passes
     TestBed& wait_until(const std::string& local_time); // "YYYY-MM-DD HH:MM:SS"
+    // The wall clock is set to local_time, forward or back, as by the user, a time server or a
+    // wake from sleep; the monotonic clock and the timers go on as they were.
+    TestBed& set_clock(const std::string& local_time);
     TestBed& click(int id); // mouse click on control `id` of the newest window that has one
     TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text
     TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus
@@ -90,7 +94,7 @@ public:
 
     // Read-back.
     std::int64_t now_ms() const; // virtual monotonic time since the start
-    std::time_t wall_time() const; // virtual wall clock
+    std::time_t wall_time() const; // virtual wall clock, as it may have been set
     HWND main_window() const; // the first top-level window with a menu bar, or 0
     HWND control(int id) const; // as click() finds it; 0 when none
     std::string text(int id) const;

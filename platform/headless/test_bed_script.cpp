@@ -18,12 +18,17 @@ TestBed& TestBed::wait(std::int64_t ms)
 
 TestBed& TestBed::wait_until(const std::string& local_time)
 {
-    std::int64_t until_ms
-        = static_cast<std::int64_t>(parse_local_time(local_time) - m_state->wall_start) * 1000;
     Step step { Step::Kind::Wait, 0, 0, {}, "wait until " + local_time };
-    step.until_ms = until_ms;
+    step.until_wall_s = parse_local_time(local_time);
     m_state->script.add(step);
     return *this;
+}
+
+TestBed& TestBed::set_clock(const std::string& local_time)
+{
+    const std::time_t now = parse_local_time(local_time);
+    HeadlessBackend& backend = *m_state->backend;
+    return then([&backend, now] { backend.set_wall_clock(now); });
 }
 
 TestBed& TestBed::click(int id)

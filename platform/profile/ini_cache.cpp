@@ -4,38 +4,64 @@
 
 namespace profile {
 
-const IniDocument* IniCache::document(const std::string& path)
+const IniDocument* IniCache::document(std::string_view path, bool check)
 {
-    std::optional<FileIdentity> now = stat_identity(path);
+    auto cached = m_entries.find(path);
+    if (!check)
+        return cached == m_entries.end() ? nullptr : &cached->second.document;
+    const std::string name(path);
+    std::optional<FileIdentity> now = stat_identity(name);
     if (!now) {
-        m_entries.erase(path);
+        if (cached != m_entries.end())
+            m_entries.erase(cached);
         return nullptr;
     }
-    auto cached = m_entries.find(path);
     if (cached != m_entries.end() && cached->second.identity == *now)
         return &cached->second.document;
-    FileRead read = read_file(path);
-    if (!read.exists || read.error != 0) {
-        m_entries.erase(path);
-        return nullptr;
+    if (cached != m_entries.end()) {
+        // Another version: read into the memory of the last one and parse it in place.
+        KnownFile& file = cached->second;
+        FileRead read = read_file(name, file.document.release_bytes());
+        if (!read.exists || read.error != 0) {
+            m_entries.erase(cached);
+            return nullptr;
+        }
+        file.document.reload(std::move(read.bytes));
+        file.identity = identity_of(read.status);
+        file.file = std::move(read.file);
+        return &file.document;
     }
+    FileRead read = read_file(name);
+    if (!read.exists || read.error != 0)
+        return nullptr;
     // Keyed by what was read, which may be newer than the stat above.
-    return &insert(path, identity_of(read.status), IniDocument(read.bytes)).document;
+    const FileIdentity identity = identity_of(read.status);
+    return &insert(path, { IniDocument(std::move(read.bytes)), identity, std::move(read.file) })
+                .document;
 }
 
-void IniCache::store(const std::string& path, const FileIdentity& identity, IniDocument document)
+std::optional<KnownFile> IniCache::take(std::string_view path)
 {
-    insert(path, identity, std::move(document));
+    auto cached = m_entries.find(path);
+    if (cached == m_entries.end())
+        return std::nullopt;
+    KnownFile file = std::move(cached->second);
+    m_entries.erase(cached);
+    return file;
 }
 
-IniCache::Entry& IniCache::insert(
-    const std::string& path, const FileIdentity& identity, IniDocument document)
+void IniCache::store(std::string_view path, KnownFile file) { insert(path, std::move(file)); }
+
+KnownFile& IniCache::insert(std::string_view path, KnownFile file)
 {
-    if (m_entries.size() >= kMaxFiles && !m_entries.contains(path))
+    auto cached = m_entries.find(path);
+    if (cached != m_entries.end()) {
+        cached->second = std::move(file);
+        return cached->second;
+    }
+    if (m_entries.size() >= kMaxFiles)
         m_entries.erase(m_entries.begin());
-    Entry& entry = m_entries[path];
-    entry = { identity, std::move(document) };
-    return entry;
+    return m_entries.emplace(std::string(path), std::move(file)).first->second;
 }
 
 } // namespace profile

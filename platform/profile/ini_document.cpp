@@ -3,13 +3,21 @@
 #include "platform/profile/ini_text.h"
 #include "platform/profile/ini_value.h"
 
+#include <algorithm>
+
 namespace profile {
 
 namespace {
 
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-    bool breaks_line(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+    // Written lines are gathered into one block again once they outweigh the bytes read.
+    constexpr std::size_t kLeastAddedBytesToCompact = 64 * 1024;
+
+    bool breaks_line(std::string_view text)
+    {
+        return text.find('\r') != text.npos || text.find('\n') != text.npos;
+    }
 
 } // namespace
 
@@ -26,20 +34,31 @@ bool reads_back_as_written(const IniEdit& edit)
     return !edit.value || !breaks_line(*edit.value);
 }
 
-IniDocument::IniDocument(std::string_view bytes)
-    : m_byte_order_mark(bytes.starts_with(kByteOrderMark))
-    , m_lines(split_ini_lines(bytes.substr(m_byte_order_mark ? kByteOrderMark.size() : 0)))
+IniDocument::IniDocument(FileBytes bytes) { reload(std::move(bytes)); }
+
+void IniDocument::reload(FileBytes bytes)
 {
+    m_bytes = std::move(bytes);
+    m_added.clear();
+    m_added_bytes = 0;
+    m_byte_order_mark = m_bytes.view().starts_with(kByteOrderMark);
+    m_lines.clear();
+    split_ini_lines(m_bytes.view().substr(m_byte_order_mark ? kByteOrderMark.size() : 0), m_lines);
     build_index();
+}
+
+IniDocument::IniDocument(std::string_view bytes)
+    : IniDocument(copy_bytes(bytes))
+{
 }
 
 std::optional<std::string_view> IniDocument::value(
     std::string_view section, std::string_view key) const
 {
-    const Section* found = find_section(section);
+    const IniSection* found = m_index.find(section);
     if (!found)
         return std::nullopt;
-    std::optional<std::size_t> line = find_key(*found, key);
+    std::optional<std::uint32_t> line = find_key(*found, key);
     if (!line)
         return std::nullopt;
     return value_as_read(m_lines[*line].raw_value());
@@ -47,35 +66,62 @@ std::optional<std::string_view> IniDocument::value(
 
 bool IniDocument::apply(const IniEdit& edit)
 {
+    bool changed = false;
     if (!edit.key)
-        return delete_section(edit.section);
-    if (!edit.value)
-        return delete_key(edit.section, *edit.key);
-    return set_value(edit.section, *edit.key, *edit.value);
+        changed = delete_section(edit.section);
+    else if (!edit.value)
+        changed = delete_key(edit.section, *edit.key);
+    else
+        changed = set_value(edit.section, *edit.key, *edit.value);
+    if (changed)
+        compact_when_worth_it();
+    return changed;
+}
+
+std::vector<std::string_view> IniDocument::pieces() const
+{
+    std::vector<std::string_view> pieces;
+    const char* run = nullptr;
+    const char* run_end = nullptr;
+    if (m_byte_order_mark) {
+        run = m_bytes.data.get();
+        run_end = run + kByteOrderMark.size();
+    }
+    for (const IniLine& line : m_lines) {
+        if (run && line.text == run_end) {
+            run_end = line.past_end();
+            continue;
+        }
+        if (run)
+            pieces.emplace_back(run, static_cast<std::size_t>(run_end - run));
+        run = line.text;
+        run_end = line.past_end();
+    }
+    if (run)
+        pieces.emplace_back(run, static_cast<std::size_t>(run_end - run));
+    if (!m_lines.empty() && m_lines.back().end == LineEnd::None)
+        pieces.push_back(kCrLf);
+    return pieces;
 }
 
 std::string IniDocument::serialize() const
 {
-    std::string bytes(m_byte_order_mark ? kByteOrderMark : std::string_view());
-    for (const IniLine& line : m_lines) {
-        bytes += line.text();
-        bytes += line.end();
-    }
-    if (!m_lines.empty() && m_lines.back().end().empty())
-        bytes += kCrLf;
+    const std::vector<std::string_view> runs = pieces();
+    std::size_t size = 0;
+    for (std::string_view run : runs)
+        size += run.size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string_view run : runs)
+        bytes += run;
     return bytes;
 }
 
-const IniDocument::Section* IniDocument::find_section(std::string_view name) const
+std::optional<std::uint32_t> IniDocument::find_key(
+    const IniSection& section, std::string_view key) const
 {
-    auto found = m_section_by_name.find(folded(name));
-    return found == m_section_by_name.end() ? nullptr : &m_sections[found->second];
-}
-
-std::optional<std::size_t> IniDocument::find_key(const Section& section, std::string_view key) const
-{
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        if (m_lines[i].kind() == IniLineKind::Key && equal_ignoring_case(m_lines[i].name(), key))
+    for (std::uint32_t i = section.header + 1; i < section.end; ++i) {
+        if (m_lines[i].kind == IniLineKind::Key && equal_ignoring_case(m_lines[i].name(), key))
             return i;
     }
     return std::nullopt;
@@ -84,83 +130,123 @@ std::optional<std::size_t> IniDocument::find_key(const Section& section, std::st
 bool IniDocument::set_value(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string stored = value_as_stored(value);
-    std::string key_line = std::string(key) + '=' + stored;
-    const Section* found = find_section(section);
+    IniSection* found = m_index.find(section);
     if (!found) {
-        insert_line(m_lines.size(), '[' + std::string(section) + ']');
-        insert_line(m_lines.size(), std::move(key_line));
-        build_index();
+        // Appended after every other line, so no section recorded so far takes its lines.
+        const auto header = static_cast<std::uint32_t>(m_lines.size());
+        end_line_before(header);
+        m_lines.push_back(add_line('[' + std::string(section) + ']'));
+        m_lines.push_back(add_line(std::string(key) + '=' + stored));
+        m_index.add(m_lines[header].name(), header, header + 2);
         return true;
     }
-    if (std::optional<std::size_t> line = find_key(*found, key)) {
-        if (m_lines[*line].raw_value() == stored)
+    if (std::optional<std::uint32_t> line = find_key(*found, key)) {
+        IniLine& old = m_lines[*line];
+        if (old.raw_value() == stored)
             return false;
-        m_lines[*line].replace_value(stored);
+        // Everything up to and including the '=' stays as it was.
+        std::string text(old.bytes().substr(0, old.mark + 1));
+        text += stored;
+        old = add_line(std::move(text));
         return true;
     }
-    std::size_t after = found->header;
-    for (std::size_t i = found->header + 1; i < found->end; ++i) {
-        if (m_lines[i].kind() == IniLineKind::Key)
+    std::uint32_t after = found->header;
+    for (std::uint32_t i = found->header + 1; i < found->end; ++i) {
+        if (m_lines[i].kind == IniLineKind::Key)
             after = i;
     }
-    insert_line(after + 1, std::move(key_line));
-    build_index();
+    insert_line(after + 1, std::string(key) + '=' + stored);
     return true;
 }
 
 bool IniDocument::delete_key(std::string_view section, std::string_view key)
 {
-    const Section* found = find_section(section);
+    const IniSection* found = m_index.find(section);
     if (!found)
         return false;
-    std::optional<std::size_t> line = find_key(*found, key);
+    std::optional<std::uint32_t> line = find_key(*found, key);
     if (!line)
         return false;
-    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
-    build_index();
+    erase_line(*line);
     return true;
 }
 
 bool IniDocument::delete_section(std::string_view section)
 {
-    const Section* found = find_section(section);
+    const IniSection* found = m_index.find(section);
     if (!found)
         return false;
     // Comments and other lines inside the section stay; its header and keys go.
-    for (std::size_t i = found->end; i-- > found->header;) {
-        if (i == found->header || m_lines[i].kind() == IniLineKind::Key)
-            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::uint32_t header = found->header;
+    for (std::uint32_t i = found->end; i-- > header;) {
+        if (i == header || m_lines[i].kind == IniLineKind::Key)
+            m_lines.erase(m_lines.begin() + i);
     }
+    // A later section of the same name now comes first.
     build_index();
     return true;
 }
 
-void IniDocument::insert_line(std::size_t position, std::string text)
+IniLine IniDocument::add_line(std::string text)
 {
-    if (position > 0 && m_lines[position - 1].end().empty())
-        m_lines[position - 1].set_end(kCrLf);
-    m_lines.insert(
-        m_lines.begin() + static_cast<std::ptrdiff_t>(position), IniLine(std::move(text), kCrLf));
+    const auto size = static_cast<std::uint32_t>(text.size());
+    text += kCrLf;
+    m_added_bytes += text.size();
+    const std::string& stored = m_added.emplace_back(std::move(text));
+    return make_ini_line(stored.data(), size, LineEnd::CrLf);
+}
+
+// A line written after the last line, which has no line end, gives that line a CRLF.
+void IniDocument::end_line_before(std::size_t position)
+{
+    if (position == 0 || m_lines[position - 1].end != LineEnd::None)
+        return;
+    IniLine& open = m_lines[position - 1];
+    open = add_line(std::string(open.bytes()));
+}
+
+void IniDocument::insert_line(std::uint32_t position, std::string text)
+{
+    end_line_before(position);
+    m_lines.insert(m_lines.begin() + position, add_line(std::move(text)));
+    for (IniSection& section : m_index.sections()) {
+        section.header += section.header >= position;
+        section.end += section.end >= position;
+    }
+}
+
+void IniDocument::erase_line(std::uint32_t position)
+{
+    m_lines.erase(m_lines.begin() + position);
+    for (IniSection& section : m_index.sections()) {
+        section.header -= section.header > position;
+        section.end -= section.end > position;
+    }
 }
 
 void IniDocument::build_index()
 {
-    m_sections.clear();
-    m_section_by_name.clear();
-    std::optional<std::size_t> open; // the section whose lines are being walked, if recorded
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind() != IniLineKind::Section)
+    m_index.clear();
+    std::size_t headers = 0;
+    for (const IniLine& line : m_lines)
+        headers += line.kind == IniLineKind::Section;
+    m_index.reserve(headers);
+    IniSection* open = nullptr; // the section whose lines are being walked, if recorded
+    const auto count = static_cast<std::uint32_t>(m_lines.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (m_lines[i].kind != IniLineKind::Section)
             continue;
         if (open)
-            m_sections[*open].end = i;
-        open.reset();
-        auto [entry, added] = m_section_by_name.try_emplace(folded(m_lines[i].name()), 0);
-        if (!added)
-            continue;
-        entry->second = m_sections.size();
-        open = m_sections.size();
-        m_sections.push_back({ i, m_lines.size() });
+            open->end = i;
+        open = m_index.add(m_lines[i].name(), i, count) ? m_index.last() : nullptr;
     }
+}
+
+void IniDocument::compact_when_worth_it()
+{
+    if (m_added_bytes < std::max(kLeastAddedBytesToCompact, m_bytes.size))
+        return;
+    *this = IniDocument(serialize());
 }
 
 } // namespace profile

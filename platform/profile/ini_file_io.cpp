@@ -1,10 +1,15 @@
 #include "platform/profile/ini_file_io.h"
 
+#include "platform/profile/ini_line.h"
 #include "platform/profile/path_parts.h"
 #include "platform/profile/temporary_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -12,36 +17,32 @@ namespace profile {
 
 namespace {
 
-    class Descriptor {
-    public:
-        explicit Descriptor(int fd)
-            : m_fd(fd)
-        {
-        }
-        ~Descriptor()
-        {
-            if (m_fd >= 0)
-                ::close(m_fd);
-        }
-        Descriptor(const Descriptor&) = delete;
-        Descriptor& operator=(const Descriptor&) = delete;
-
-        int get() const { return m_fd; }
-
-    private:
-        int m_fd;
-    };
-
-    int write_all(int fd, std::string_view bytes)
+    // Writes every piece, in calls of as many pieces as one call takes.
+    int write_all(int fd, const std::vector<std::string_view>& pieces)
     {
-        while (!bytes.empty()) {
-            ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        std::vector<iovec> vectors;
+        vectors.reserve(pieces.size());
+        for (std::string_view piece : pieces) {
+            if (!piece.empty())
+                vectors.push_back({ const_cast<char*>(piece.data()), piece.size() });
+        }
+        std::size_t next = 0;
+        while (next < vectors.size()) {
+            const int count
+                = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
+            ssize_t written = ::writev(fd, vectors.data() + next, count);
             if (written < 0) {
                 if (errno == EINTR)
                     continue;
                 return errno;
             }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
+            auto left = static_cast<std::size_t>(written);
+            while (next < vectors.size() && left >= vectors[next].iov_len)
+                left -= vectors[next++].iov_len;
+            if (left > 0) {
+                vectors[next].iov_base = static_cast<char*>(vectors[next].iov_base) + left;
+                vectors[next].iov_len -= left;
+            }
         }
         return 0;
     }
@@ -59,17 +60,18 @@ namespace {
 
 } // namespace
 
-FileRead read_file(const std::string& path)
+FileRead read_file(const std::string& path, FileBytes spare)
 {
     FileRead result;
     // Non-blocking so that a FIFO in the file's place cannot hang the reader.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
+    result.file = Descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int fd = result.file.get();
+    if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             result.error = errno;
         return result;
     }
-    if (::fstat(fd.get(), &result.status) != 0) {
+    if (::fstat(fd, &result.status) != 0) {
         result.error = errno;
         return result;
     }
@@ -78,24 +80,44 @@ FileRead read_file(const std::string& path)
         return result;
     }
     result.exists = true;
-    result.bytes.reserve(static_cast<std::size_t>(result.status.st_size));
-    char chunk[65536];
+    // One byte more than the size, so that a single read normally finds the end.
+    std::size_t capacity = static_cast<std::size_t>(result.status.st_size) + 1;
+    if (spare.capacity >= capacity) {
+        result.bytes = std::move(spare);
+        result.bytes.size = 0;
+        capacity = result.bytes.capacity;
+    }
     for (;;) {
-        ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            result.error = errno;
+        if (capacity > kMaxIniBytes + 1) {
+            result.error = EFBIG;
             return result;
         }
-        if (got == 0)
-            return result;
-        result.bytes.append(chunk, static_cast<std::size_t>(got));
+        if (result.bytes.capacity < capacity) {
+            FileBytes grown { std::make_unique_for_overwrite<char[]>(capacity), result.bytes.size,
+                capacity };
+            if (result.bytes.size > 0)
+                std::memcpy(grown.data.get(), result.bytes.data.get(), result.bytes.size);
+            result.bytes = std::move(grown);
+        }
+        while (result.bytes.size < capacity) {
+            ssize_t got = ::read(
+                fd, result.bytes.data.get() + result.bytes.size, capacity - result.bytes.size);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                result.error = errno;
+                return result;
+            }
+            if (got == 0)
+                return result;
+            result.bytes.size += static_cast<std::size_t>(got);
+        }
+        capacity *= 2; // the file grew while it was read
     }
 }
 
-FileReplace replace_file(
-    const std::string& path, std::string_view bytes, const struct stat* previous)
+FileReplace replace_file(const std::string& path, const std::vector<std::string_view>& pieces,
+    const struct stat* previous)
 {
     FileReplace result;
     // Private until it has the old file's mode; a new file gets the usual mode under the umask.
@@ -104,11 +126,12 @@ FileReplace replace_file(
         result.error = temporary.error;
         return result;
     }
-    Descriptor fd(temporary.fd);
+    result.file = Descriptor(temporary.fd);
+    const Descriptor& fd = result.file;
     const std::string& temporary_path = temporary.path;
     int error = previous ? keep_owner_and_mode(fd.get(), *previous) : 0;
     if (error == 0)
-        error = write_all(fd.get(), bytes);
+        error = write_all(fd.get(), pieces);
     if (error == 0 && ::fsync(fd.get()) != 0)
         error = errno;
     if (error == 0 && ::rename(temporary_path.c_str(), path.c_str()) != 0)

@@ -15,9 +15,9 @@ namespace profile {
 namespace {
 
     // Replacing by rename would get round a file's write protection, so check it first.
-    int check_writable(const std::string& path, const FileRead& current)
+    int check_writable(const std::string& path, bool exists)
     {
-        if (!current.exists)
+        if (!exists)
             return 0;
         return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
     }
@@ -35,7 +35,8 @@ namespace {
 
 } // namespace
 
-IniUpdate update_ini_file(const std::string& path, const std::vector<IniEdit>& edits)
+IniUpdate update_ini_file(
+    const std::string& path, const std::vector<IniEdit>& edits, std::optional<KnownFile> known)
 {
     IniUpdate result;
     if (path.empty()) {
@@ -60,28 +61,47 @@ IniUpdate update_ini_file(const std::string& path, const std::vector<IniEdit>& e
         return result;
     }
     remove_abandoned_temporary_files(target);
-    FileRead current = read_file(target);
-    if (current.error != 0) {
-        result.error = current.error;
+
+    // Another writer may have replaced the file before the lock was ours.
+    found = regular_file_status(target, status);
+    if (found != 0 && found != ENOENT) {
+        result.error = found;
         return result;
     }
-    result.document = IniDocument(current.bytes);
+    bool exists = found == 0;
+    KnownFile current;
+    if (exists && known && identity_of(status) == known->identity) {
+        current = std::move(*known);
+    } else {
+        FileRead read = read_file(target);
+        if (read.error != 0) {
+            result.error = read.error;
+            return result;
+        }
+        exists = read.exists;
+        status = read.status;
+        current = { IniDocument(std::move(read.bytes)), identity_of(read.status),
+            std::move(read.file) };
+    }
     bool changed = false;
     for (const IniEdit& edit : edits)
-        changed = result.document.apply(edit) || changed;
+        changed = current.document.apply(edit) || changed;
     if (!changed) {
-        if (current.exists)
-            result.identity = identity_of(current.status);
+        if (exists)
+            result.file = std::move(current);
         return result;
     }
-    result.error = check_writable(target, current);
+    result.error = check_writable(target, exists);
     if (result.error != 0)
         return result;
-    FileReplace replaced = replace_file(
-        target, result.document.serialize(), current.exists ? &current.status : nullptr);
+    FileReplace replaced
+        = replace_file(target, current.document.pieces(), exists ? &status : nullptr);
     result.error = replaced.error;
-    if (result.error == 0)
-        result.identity = replaced.identity;
+    if (result.error != 0)
+        return result;
+    current.identity = replaced.identity;
+    current.file = std::move(replaced.file);
+    result.file = std::move(current);
     return result;
 }
 

@@ -2,85 +2,121 @@
 
 #include "platform/profile/ini_text.h"
 
-namespace profile {
+#include <cstring>
 
-IniLine::IniLine(std::string text, std::string_view end)
-    : m_text(std::move(text))
-    , m_end(end)
-{
-    classify();
-}
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace profile {
 
 std::string_view IniLine::name() const
 {
-    return std::string_view(m_text).substr(m_name_begin, m_name_size);
+    const std::string_view line = bytes();
+    if (kind == IniLineKind::Key)
+        return trim_blanks(line.substr(0, mark));
+    if (kind != IniLineKind::Section)
+        return {};
+    const std::string_view rest = line.substr(mark + 1);
+    return trim_blanks(rest.substr(0, rest.find(']')));
 }
 
-std::string_view IniLine::raw_value() const
-{
-    return std::string_view(m_text).substr(m_value_begin);
-}
+namespace {
 
-void IniLine::replace_value(std::string_view value)
-{
-    m_text.resize(m_value_begin);
-    m_text.append(value);
-    m_end = kCrLf;
-}
-
-void IniLine::classify()
-{
-    std::string_view line(m_text);
-    std::size_t first = 0;
-    while (first < line.size() && is_blank(line[first]))
-        ++first;
-    if (first < line.size() && line[first] == '[') {
-        std::size_t close = line.find(']', first + 1);
-        if (close == std::string_view::npos)
-            close = line.size();
-        set_name(first + 1, close);
-        m_kind = IniLineKind::Section;
-        return;
-    }
-    if (first < line.size() && line[first] == ';') {
-        m_kind = IniLineKind::Comment;
-        return;
-    }
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return;
-    set_name(0, equals);
-    m_value_begin = equals + 1;
-    m_kind = IniLineKind::Key;
-}
-
-void IniLine::set_name(std::size_t begin, std::size_t end)
-{
-    while (begin < end && is_blank(m_text[begin]))
-        ++begin;
-    while (end > begin && is_blank(m_text[end - 1]))
-        --end;
-    m_name_begin = begin;
-    m_name_size = end - begin;
-}
-
-std::vector<IniLine> split_ini_lines(std::string_view bytes)
-{
-    std::vector<IniLine> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t stop = bytes.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines.emplace_back(std::string(bytes.substr(start)), std::string_view());
-            break;
+    // Sets what the line is, from its first non-blank byte and its first '=' (null: none).
+    void set_kind(IniLine& line, const char* equals)
+    {
+        const char* const stop = line.text + line.size;
+        const char* first = line.text;
+        while (first < stop && is_blank(*first))
+            ++first;
+        if (first < stop && (*first == '[' || *first == ';')) {
+            line.kind = *first == '[' ? IniLineKind::Section : IniLineKind::Comment;
+            line.mark = static_cast<std::uint32_t>(first - line.text);
+        } else if (equals) {
+            line.kind = IniLineKind::Key;
+            line.mark = static_cast<std::uint32_t>(equals - line.text);
         }
-        std::string_view end = bytes[stop] == '\n'                 ? std::string_view("\n")
-            : (stop + 1 < bytes.size() && bytes[stop + 1] == '\n') ? kCrLf
-                                                                   : std::string_view("\r");
-        lines.emplace_back(std::string(bytes.substr(start, stop - start)), end);
-        start = stop + end.size();
     }
-    return lines;
+
+} // namespace
+
+IniLine make_ini_line(const char* text, std::uint32_t size, LineEnd end)
+{
+    IniLine line;
+    line.text = text;
+    line.size = size;
+    line.end = end;
+    set_kind(line, static_cast<const char*>(std::memchr(text, '=', size)));
+    return line;
+}
+
+namespace {
+
+    struct LineScan {
+        const char* stop; // the first CR or LF, or the end
+        const char* equals; // the first '=' before it, or null
+    };
+
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as most lines of a schedule file are about that long.
+    LineScan scan_line(const char* p, const char* end)
+    {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i eq = _mm_set1_epi8('=');
+        const char* equals = nullptr;
+        for (; end - p >= 16; p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+            auto equal_signs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eq)));
+            if (ends != 0)
+                equal_signs &= (1u << __builtin_ctz(ends)) - 1;
+            if (!equals && equal_signs != 0)
+                equals = p + __builtin_ctz(equal_signs);
+            if (ends != 0)
+                return { p + __builtin_ctz(ends), equals };
+        }
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+            if (!equals && *p == '=')
+                equals = p;
+        }
+        return { p, equals };
+    }
+#else
+    LineScan scan_line(const char* p, const char* end)
+    {
+        const char* equals = nullptr;
+        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
+            if (!equals && *p == '=')
+                equals = p;
+        }
+        return { p, equals };
+    }
+#endif
+
+} // namespace
+
+void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines)
+{
+    // Schedule files have lines of about 18 bytes; a guess on the safe side saves regrowing.
+    lines.reserve(lines.size() + bytes.size() / 16 + 1);
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* start = bytes.data(); start < end;) {
+        const LineScan scan = scan_line(start, end);
+        IniLine& line = lines.emplace_back();
+        line.text = start;
+        line.size = static_cast<std::uint32_t>(scan.stop - start);
+        line.end = LineEnd::None;
+        if (scan.stop < end) {
+            line.end = *scan.stop == '\n'                     ? LineEnd::Lf
+                : scan.stop + 1 < end && scan.stop[1] == '\n' ? LineEnd::CrLf
+                                                              : LineEnd::Cr;
+        }
+        set_kind(line, scan.equals);
+        start = scan.stop + line_end_size(line.end);
+    }
 }
 
 } // namespace profile

@@ -1,49 +1,48 @@
-// One line of an INI file: its bytes, its line end and what it is (section header, key, comment,
-// anything else). Lines keep their bytes exactly so that a rewrite reproduces the ones it did
-// not change.
+// One line of an INI file: where its bytes are, how it ends, and what it is (section header, key,
+// comment, anything else). A line's bytes are followed in memory by its line end, so that runs of
+// lines that sit side by side are written out as one piece.
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace profile {
 
-enum class IniLineKind { Other, Comment, Section, Key };
+enum class IniLineKind : std::uint8_t { Other, Comment, Section, Key };
+enum class LineEnd : std::uint8_t { None, Lf, Cr, CrLf };
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-class IniLine {
-public:
-    // end is "\r\n", "\n", "\r", or "" for a last line without a line end.
-    IniLine(std::string text, std::string_view end);
+constexpr std::size_t line_end_size(LineEnd end)
+{
+    return end == LineEnd::CrLf ? 2 : end == LineEnd::None ? 0 : 1;
+}
 
-    const std::string& text() const { return m_text; }
-    std::string_view end() const { return m_end; }
-    IniLineKind kind() const { return m_kind; }
+struct IniLine {
+    const char* text = nullptr; // size bytes, then the line end's bytes
+    std::uint32_t size = 0;
+    std::uint32_t mark = 0; // Key: the '='; Section: the '['
+    IniLineKind kind = IniLineKind::Other;
+    LineEnd end = LineEnd::None;
+
+    std::string_view bytes() const { return { text, size }; }
     // The section name of a header or the key of a key line, blanks trimmed.
     std::string_view name() const;
     // The text after the key's '=', untrimmed.
-    std::string_view raw_value() const;
-
-    // Keeps everything up to and including the '=' and ends the line with CRLF.
-    void replace_value(std::string_view value);
-    void set_end(std::string_view end) { m_end = end; }
-
-private:
-    void classify();
-    void set_name(std::size_t begin, std::size_t end);
-
-    std::string m_text;
-    std::string_view m_end;
-    IniLineKind m_kind = IniLineKind::Other;
-    std::size_t m_name_begin = 0;
-    std::size_t m_name_size = 0;
-    std::size_t m_value_begin = 0;
+    std::string_view raw_value() const { return { text + mark + 1, size - mark - 1 }; }
+    const char* past_end() const { return text + size + line_end_size(end); }
 };
 
-// Splits file bytes into lines; CRLF, LF and CR each end a line.
-std::vector<IniLine> split_ini_lines(std::string_view bytes);
+// A line over text[0, size) followed by the given end, classified.
+IniLine make_ini_line(const char* text, std::uint32_t size, LineEnd end);
+
+// Appends the lines of bytes, which must stay in place as long as the lines are used. CRLF, LF
+// and CR each end a line. Sizes are limited to what an IniLine holds (kMaxIniBytes).
+void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines);
+
+// The largest INI file that is read; a larger one counts as unreadable.
+inline constexpr std::size_t kMaxIniBytes = std::size_t { 1 } << 30;
 
 } // namespace profile

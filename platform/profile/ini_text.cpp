@@ -2,15 +2,6 @@
 
 namespace profile {
 
-namespace {
-
-    constexpr char fold_case(char c)
-    {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    }
-
-} // namespace
-
 std::string_view trim_blanks(std::string_view text)
 {
     while (!text.empty() && is_blank(text.front()))
@@ -18,14 +9,6 @@ std::string_view trim_blanks(std::string_view text)
     while (!text.empty() && is_blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string folded(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = fold_case(c);
-    return result;
 }
 
 bool equal_ignoring_case(std::string_view a, std::string_view b)

@@ -49,12 +49,16 @@ UINT parse_profile_int(std::string_view text)
     return static_cast<UINT>(negative ? 0u - magnitude : magnitude);
 }
 
-std::optional<std::string> read_value(LPCSTR section, LPCSTR key, LPCSTR fileName)
+// The value, valid until the thread's next read; none for a missing file, section or key.
+std::optional<std::string_view> read_value(LPCSTR section, LPCSTR key, LPCSTR fileName)
 {
-    if (!section || !key || !fileName)
+    // Kept from read to read, so that a burst of reads allocates nothing.
+    thread_local std::string value;
+    if (!section || !key || !fileName
+        || !profile::read_profile_value(
+            fileName, profile::trim_blanks(section), profile::trim_blanks(key), value))
         return std::nullopt;
-    return profile::read_profile_value(
-        fileName, profile::trim_blanks(section), profile::trim_blanks(key));
+    return value;
 }
 
 } // namespace
@@ -64,13 +68,13 @@ int GetPrivateProfileString(
 {
     if (!buffer || size <= 0)
         return 0;
-    std::optional<std::string> value = read_value(section, key, fileName);
+    std::optional<std::string_view> value = read_value(section, key, fileName);
     return copy_cut(value ? as_c_string(*value) : default_text(defaultValue), buffer, size);
 }
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName)
 {
-    std::optional<std::string> value = read_value(section, key, fileName);
+    std::optional<std::string_view> value = read_value(section, key, fileName);
     return value ? parse_profile_int(as_c_string(*value)) : static_cast<UINT>(defaultValue);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/profile/ini_cache.h"
 #include "platform/profile/ini_file_update.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -14,24 +15,49 @@ namespace profile {
 namespace {
 
     struct PendingFile {
-        IniDocument preview; // the file as it was when the batch first wrote it, plus the edits
         std::vector<IniEdit> edits;
+        // The file as the batch first read it, plus the edits: made by the first read.
+        std::optional<IniDocument> preview;
     };
 
     struct ProfileStore {
         std::mutex mutex;
         IniCache cache;
         int batch_depth = 0;
-        std::map<std::string, PendingFile> pending;
+        std::map<std::string, PendingFile, std::less<>> pending;
         std::optional<WriteFailure> batch_failure; // a write the open batch could not take
+        int read_batch_depth = 0;
+        std::vector<std::string> checked; // the files the open read batch has checked
 
-        // Applies the edits to the file and keeps the result for the reads that follow.
+        // Applies the edits to the file and keeps the result for the reads and writes that
+        // follow.
         int apply(const std::string& path, const std::vector<IniEdit>& edits)
         {
-            IniUpdate update = update_ini_file(path, edits);
-            if (update.error == 0 && update.identity)
-                cache.store(path, *update.identity, std::move(update.document));
+            IniUpdate update = update_ini_file(path, edits, cache.take(path));
+            if (update.file)
+                cache.store(path, std::move(*update.file));
             return update.error;
+        }
+
+        const IniDocument* current(std::string_view path)
+        {
+            if (read_batch_depth == 0)
+                return cache.document(path);
+            if (std::find(checked.begin(), checked.end(), path) != checked.end())
+                return cache.document(path, false);
+            checked.emplace_back(path);
+            return cache.document(path);
+        }
+
+        const IniDocument* preview(PendingFile& file, std::string_view path)
+        {
+            if (!file.preview) {
+                const IniDocument* now = current(path);
+                file.preview = now ? IniDocument(now->serialize()) : IniDocument();
+                for (const IniEdit& edit : file.edits)
+                    file.preview->apply(edit);
+            }
+            return &*file.preview;
         }
     };
 
@@ -43,18 +69,21 @@ namespace {
 
 } // namespace
 
-std::optional<std::string> read_profile_value(
-    const std::string& path, std::string_view section, std::string_view key)
+bool read_profile_value(
+    std::string_view path, std::string_view section, std::string_view key, std::string& value)
 {
     ProfileStore& s = store();
     std::lock_guard lock(s.mutex);
     auto pending = s.pending.find(path);
     const IniDocument* document
-        = pending != s.pending.end() ? &pending->second.preview : s.cache.document(path);
+        = pending != s.pending.end() ? s.preview(pending->second, path) : s.current(path);
     if (!document)
-        return std::nullopt;
-    std::optional<std::string_view> value = document->value(section, key);
-    return value ? std::optional<std::string>(*value) : std::nullopt;
+        return false;
+    std::optional<std::string_view> found = document->value(section, key);
+    if (!found)
+        return false;
+    value.assign(*found);
+    return true;
 }
 
 int write_profile(const std::string& path, IniEdit edit)
@@ -68,13 +97,9 @@ int write_profile(const std::string& path, IniEdit edit)
     }
     if (s.batch_depth == 0)
         return s.apply(path, { std::move(edit) });
-    auto [entry, added] = s.pending.try_emplace(path);
-    PendingFile& file = entry->second;
-    if (added) {
-        if (const IniDocument* current = s.cache.document(path))
-            file.preview = *current;
-    }
-    file.preview.apply(edit);
+    PendingFile& file = s.pending[path];
+    if (file.preview)
+        file.preview->apply(edit);
     file.edits.push_back(std::move(edit));
     return 0;
 }
@@ -100,6 +125,21 @@ std::optional<WriteFailure> end_write_batch()
     }
     s.pending.clear();
     return failure;
+}
+
+void begin_read_batch()
+{
+    ProfileStore& s = store();
+    std::lock_guard lock(s.mutex);
+    ++s.read_batch_depth;
+}
+
+void end_read_batch()
+{
+    ProfileStore& s = store();
+    std::lock_guard lock(s.mutex);
+    if (--s.read_batch_depth == 0)
+        s.checked.clear();
 }
 
 } // namespace profile

@@ -45,9 +45,10 @@ int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buff
     const std::string path = profile::win_ini_path();
     // The printers are asked for their default only when the file does not answer itself.
     std::optional<std::string> device;
+    std::string value;
     if (section && key
         && !profile::read_profile_value(
-            path, profile::trim_blanks(section), profile::trim_blanks(key)))
+            path, profile::trim_blanks(section), profile::trim_blanks(key), value))
         device = profile::windows_device_default(section, key);
     return GetPrivateProfileString(
         section, key, device ? device->c_str() : defaultValue, buffer, size, path.c_str());

@@ -13,6 +13,7 @@
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/static_widget.h"
 #include "platform/qt/widget_tag.h"
+#include "platform/qt/window_icon.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -27,7 +28,7 @@ namespace {
         auto* window = new LayerMainWindow(record.handle);
         build_menu_bar(*window, record.handle, record.menu);
         if (const char* const* image = core::icon_image(record.icon))
-            window->setWindowIcon(QIcon(QPixmap(image)));
+            window->setWindowIcon(window_icon(QPixmap(image)));
         window->centralWidget()->setFont(dialog_font());
         return window;
     }

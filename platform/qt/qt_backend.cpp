@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <chrono>
 #include <ctime>
@@ -29,6 +30,9 @@ QtBackend::QtBackend()
     m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
     QAccessible::installFactory(&accessible_button);
+    // Right after the first native events, so the connections are open before the first tick
+    // and do not hold back the main window.
+    QTimer::singleShot(0, [] { desktop_screen_saver(); });
 }
 
 QtBackend::~QtBackend()

@@ -1,8 +1,9 @@
 #include "platform/qt/screen_saver_dbus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace qt {
 
@@ -12,43 +13,58 @@ namespace {
     const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
     const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
 
-    // The program's loop waits for this answer, so a hung service must not hold it for long.
-    constexpr int answer_timeout_ms = 1000;
-
     QDBusMessage call(const QString& method)
     {
         return QDBusMessage::createMethodCall(service, path, interface, method);
     }
 
-    bool service_present(const QDBusConnection& bus)
-    {
-        return bus.isConnected() && bus.interface() != nullptr
-            && bus.interface()->isServiceRegistered(service).value();
-    }
-
 } // namespace
+
+DBusScreenSaver::DBusScreenSaver()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    bus.connect(service, path, interface, QStringLiteral("ActiveChanged"), this,
+        SLOT(active_changed(bool)));
+    ask();
+}
 
 bool DBusScreenSaver::is_active()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!service_present(bus))
-        return false;
-    const QDBusMessage reply
-        = bus.call(call(QStringLiteral("GetActive")), QDBus::Block, answer_timeout_ms);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        return false;
-    return reply.arguments().constFirst().toBool();
+    const bool active = m_active;
+    ask();
+    return active;
 }
 
 void DBusScreenSaver::end()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!service_present(bus))
+    if (!bus.isConnected())
         return;
     QDBusMessage switch_off = call(QStringLiteral("SetActive"));
     switch_off << false;
     bus.send(switch_off);
     bus.send(call(QStringLiteral("SimulateUserActivity")));
+}
+
+void DBusScreenSaver::active_changed(bool active) { m_active = active; }
+
+// No service, or one that does not answer, leaves the state as it was: off at first.
+void DBusScreenSaver::ask()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    auto* watcher
+        = new QDBusPendingCallWatcher(bus.asyncCall(call(QStringLiteral("GetActive"))), this);
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+            const QDBusPendingReply<bool> reply = *done;
+            if (reply.isValid())
+                m_active = reply.value();
+            done->deleteLater();
+        });
 }
 
 } // namespace qt

@@ -6,7 +6,8 @@
 
 namespace qt {
 
-// The one service for the process, made on first use.
+// The one service for the process. Made by the first call: call it once the main window is up,
+// so that the bus connection and the X connection are open before a time check asks.
 core::ScreenSaverService& desktop_screen_saver();
 
 } // namespace qt

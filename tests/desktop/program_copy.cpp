@@ -56,6 +56,16 @@ std::unique_ptr<ChildProcess> ProgramCopy::start(const std::vector<std::string>&
         words, m_directory.string(), (m_directory / "stderr.txt").string(), unset_variables);
 }
 
+std::unique_ptr<ChildProcess> ProgramCopy::start_through(
+    const std::vector<std::string>& launcher, const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> words = launcher;
+    words.push_back((m_directory / "korvalen").string());
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(
+        words, m_directory.string(), (m_directory / "stderr.txt").string());
+}
+
 std::string ini_value(const std::string& ini, const std::string& section, const std::string& key)
 {
     std::istringstream lines(ini);

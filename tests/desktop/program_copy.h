@@ -26,8 +26,13 @@ public:
     std::string schedule() const;
     std::string error_output() const;
 
+    const std::filesystem::path& directory() const { return m_directory; }
+
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& arguments,
         const std::vector<std::string>& unset_variables = {}) const;
+    // The program started by a launcher, such as faketime and its options.
+    std::unique_ptr<ChildProcess> start_through(
+        const std::vector<std::string>& launcher, const std::vector<std::string>& arguments) const;
 
 private:
     TempDir m_dir;

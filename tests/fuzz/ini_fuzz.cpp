@@ -4,8 +4,8 @@
 // Properties: any file parses and an unedited document gives its bytes back; a value written
 // reads back equal; an edit changes no byte outside the first section of its name.
 #include "platform/profile/ini_document.h"
-#include "platform/profile/ini_line.h"
 #include "platform/profile/ini_text.h"
+#include "tests/fuzz/plain_ini_lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,13 @@
 #include <vector>
 
 namespace {
+
+using fuzz_support::bytes_of;
+using fuzz_support::first_section;
+using fuzz_support::open_at_end;
+using fuzz_support::plain_lines;
+using fuzz_support::PlainLine;
+using fuzz_support::Region;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -36,26 +43,6 @@ std::string_view take_field(std::string_view& input)
     return field;
 }
 
-struct Region {
-    std::size_t begin = 0; // the section's header line
-    std::size_t end = 0; // one past its last line
-};
-
-// Where the first section of that name lies; empty at the end when there is none.
-Region first_section(const std::vector<profile::IniLine>& lines, std::string_view name)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind() != profile::IniLineKind::Section
-            || !profile::equal_ignoring_case(lines[i].name(), name))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind() != profile::IniLineKind::Section)
-            ++end;
-        return { i, end };
-    }
-    return { lines.size(), lines.size() };
-}
-
 void check_unedited(std::string_view file, const profile::IniDocument& document)
 {
     const std::string bytes = document.serialize();
@@ -63,14 +50,6 @@ void check_unedited(std::string_view file, const profile::IniDocument& document)
         = !file.empty() && file.back() != '\n' && file.back() != '\r' && file != kByteOrderMark;
     check(bytes == (open_last_line ? std::string(file) + "\r\n" : std::string(file)),
         "an unedited document gives its bytes back");
-}
-
-std::string bytes_of(const std::vector<profile::IniLine>& lines, std::size_t begin, std::size_t end)
-{
-    std::string bytes;
-    for (std::size_t i = begin; i < end; ++i)
-        bytes += lines[i].text() + std::string(lines[i].end());
-    return bytes;
 }
 
 // Compared as bytes, not as lines: a deleted line between a line ending in CR and an empty line
@@ -84,13 +63,13 @@ void check_untouched_outside(
         file.remove_prefix(kByteOrderMark.size());
         written.remove_prefix(kByteOrderMark.size());
     }
-    const std::vector<profile::IniLine> lines = profile::split_ini_lines(file);
+    const std::vector<PlainLine> lines = plain_lines(file);
     const Region edited = first_section(lines, section);
     const std::string before = bytes_of(lines, 0, edited.begin);
     std::string after = bytes_of(lines, edited.end, lines.size());
     // A last line without a line end gets one.
-    if (!lines.empty() && lines.back().end().empty() && !after.empty())
-        after += profile::kCrLf;
+    if (open_at_end(lines) && !after.empty())
+        after += "\r\n";
     check(written.size() >= before.size() + after.size(), "the rest of the file is kept");
     check(written.starts_with(before), "the bytes before the section are kept");
     check(written.ends_with(after), "the bytes after the section are kept");

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,22 +18,10 @@ using test_support::PrintTo;
 
 using program_test::ProgramDir;
 using scheduler_test::answer_open_box;
+using scheduler_test::second_after;
 using scheduler_test::seen_boxes;
 using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
-
-// "YYYY-MM-DD HH:MM:SS" one second later.
-std::string second_after(const std::string& local_time)
-{
-    std::tm local {};
-    strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &local);
-    local.tm_isdst = -1;
-    const std::time_t later = std::mktime(&local) + 1;
-    localtime_r(&later, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 // Answers each expected alarm box one second after it opens, in order; a box answered opens
 // the next one of the same tick at once.

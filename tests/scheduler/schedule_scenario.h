@@ -31,10 +31,8 @@ struct SeenBox {
     }
 };
 
-inline std::string local_time_at(const headless::TestBed& bed, std::int64_t monotonic_ms)
+inline std::string local_time_of(std::time_t when)
 {
-    const std::time_t start = bed.wall_time() - bed.now_ms() / 1000;
-    const std::time_t when = start + monotonic_ms / 1000;
     std::tm local {};
     localtime_r(&when, &local);
     char text[32];
@@ -42,11 +40,20 @@ inline std::string local_time_at(const headless::TestBed& bed, std::int64_t mono
     return text;
 }
 
+// "YYYY-MM-DD HH:MM:SS" one second later.
+inline std::string second_after(const std::string& local_time)
+{
+    std::tm local {};
+    strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &local);
+    local.tm_isdst = -1;
+    return local_time_of(std::mktime(&local) + 1);
+}
+
 inline std::vector<SeenBox> seen_boxes(const headless::TestBed& bed)
 {
     std::vector<SeenBox> seen;
     for (const headless::ShownMessageBox& box : bed.message_boxes())
-        seen.push_back({ box.text, local_time_at(bed, box.shown_at_ms) });
+        seen.push_back({ box.text, local_time_of(box.shown_at_wall_s) });
     return seen;
 }
 
@@ -58,7 +65,7 @@ inline headless::TestBed& answer_open_box(headless::TestBed& bed, std::int64_t a
         .then([&bed] {
             if (bed.open_message_boxes() == 0)
                 throw std::logic_error(
-                    "no message box is open at " + local_time_at(bed, bed.now_ms()));
+                    "no message box is open at " + local_time_of(bed.wall_time()));
         })
         .answer_box(IDOK, after_ms);
 }

@@ -1,5 +1,7 @@
-// Several processes rewriting one INI file at once, each its own sections: none loses another's.
+// Several processes rewriting one INI file at once, each its own sections: none loses another's,
+// no line is lost or written twice. Eight writers; 60 saves each, 500 in the long form.
 #include "platform/api/profile.h"
+#include "tests/support/proof_scale.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int kWriters = 4;
-constexpr int kPasses = 150;
+constexpr int kWriters = 8;
+const int kPasses = test_support::proof_size(60, 500);
 
 pid_t start_writer(const std::string& path, int set)
 {
@@ -30,24 +32,31 @@ pid_t start_writer(const std::string& path, int set)
     return pid;
 }
 
-// Every line is the hand-written comment, a section header seen once, or a key line.
+// Every line is the hand-written comment, a section header seen once, or one of the eight keys of
+// an entry, each once in its section.
 void expect_clean_structure(const std::string& bytes)
 {
     ASSERT_TRUE(bytes.ends_with("\r\n"));
     std::set<std::string> headers;
+    std::set<std::string> keys; // of the section being read
+    std::size_t lines = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find("\r\n", start);
         std::string line = bytes.substr(start, end - start);
         start = end + 2;
+        ++lines;
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
         if (line.starts_with('[')) {
             EXPECT_TRUE(headers.insert(line).second) << "twice: " << line;
+            keys.clear();
         } else if (!line.starts_with(';')) {
-            EXPECT_NE(line.find('='), std::string::npos) << line;
+            ASSERT_NE(line.find('='), std::string::npos) << line;
+            EXPECT_TRUE(keys.insert(line.substr(0, line.find('='))).second) << "twice: " << line;
         }
     }
     EXPECT_EQ(headers.size(), static_cast<std::size_t>(kWriters * 5));
+    EXPECT_EQ(lines, 1 + headers.size() * 9) << "a comment, then a header and eight keys an entry";
 }
 
 TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)

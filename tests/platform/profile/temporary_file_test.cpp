@@ -2,6 +2,7 @@
 // one, and nothing that a live writer holds or that is not of their naming is touched.
 #include "platform/api/profile.h"
 #include "tests/platform/profile/lock_holder.h"
+#include "tests/support/proof_scale.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,23 @@ pid_t start_endless_writer(const std::string& path)
     return pid;
 }
 
-// Every line ends in CRLF and is a header seen once or a key line.
+// Every line ends in CRLF and is a header seen once or a key line. The five entries of the set
+// come from one save: their titles name the same pass.
+void expect_one_save(const std::string& path)
+{
+    std::string first;
+    for (int entry = 1; entry <= 5; ++entry) {
+        const std::string section = "Schedule1-Entry" + std::to_string(entry);
+        char title[32];
+        GetPrivateProfileString(section.c_str(), "Title", "", title, sizeof title, path.c_str());
+        const std::string title_text = title;
+        const std::string pass = title_text.substr(title_text.find(" p") + 1);
+        if (entry == 1)
+            first = pass;
+        EXPECT_EQ(pass, first) << section << ": " << title_text;
+    }
+}
+
 void expect_clean_file(const std::string& bytes)
 {
     ASSERT_TRUE(bytes.ends_with("\r\n"));
@@ -79,9 +96,10 @@ void expect_clean_file(const std::string& bytes)
     EXPECT_EQ(headers.size(), 5u);
 }
 
+// 40 kills, 200 in the long form.
 TEST(TemporaryFiles, SavesKilledHalfwayLeaveNothingAfterTheNextSave)
 {
-    constexpr int kKills = 40;
+    const int kKills = test_support::proof_size(40, 200);
     TempDir dir;
     std::string path = dir.file("KORVALEN.INI");
     const unsigned seed = std::random_device {}();
@@ -101,6 +119,10 @@ TEST(TemporaryFiles, SavesKilledHalfwayLeaveNothingAfterTheNextSave)
         // Each writer's first save removed what the one before it left.
         int temporary = temporary_files_in(dir);
         EXPECT_LE(temporary, 1);
+        if (!std::filesystem::exists(path))
+            continue; // killed before its first save
+        expect_clean_file(read_bytes(path));
+        expect_one_save(path);
         left_behind += temporary;
     }
     EXPECT_GT(left_behind, 0) << "no kill hit a save halfway: the test proved nothing";

@@ -1,6 +1,7 @@
 #include "platform/api/exec.h"
 #include "platform/system/child_reaper.h"
 #include "tests/support/poll.h"
+#include "tests/support/proof_scale.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,7 @@ TEST_F(WinExecTest, ReportsWhyAProgramCouldNotStart)
     EXPECT_EQ(WinExec(nullptr, 5), 2);
 }
 
+// 1,000 starts, 10,000 in the long form.
 TEST_F(WinExecTest, ManyStartsLeaveNoZombieAndNoDescriptor)
 {
     ASSERT_GE(WinExec("true", 5), 32); // the first start sets up the reaper for good
@@ -151,7 +153,8 @@ TEST_F(WinExecTest, ManyStartsLeaveNoZombieAndNoDescriptor)
     ASSERT_TRUE(eventually([] { return sys::running_children().empty(); }));
     ASSERT_EQ(zombie_children(), 0);
     const std::set<std::string> before = open_descriptors();
-    for (int i = 0; i < 200; ++i)
+    const int starts = test_support::proof_size(1000, 10000);
+    for (int i = 0; i < starts; ++i)
         ASSERT_GE(WinExec("true", 5), 32) << "start " << i;
     EXPECT_TRUE(eventually([] { return zombie_children() == 0; })) << zombie_children();
     EXPECT_TRUE(eventually([&] { return open_descriptors() == before; }));

@@ -1,0 +1,106 @@
+#include "platform/profile/ini_section_index.h"
+
+#include "platform/profile/ini_text.h"
+
+#include <cstring>
+
+namespace profile {
+
+namespace {
+
+    // Over the names with the bit that tells ASCII letters' cases set, eight bytes at a time:
+    // names that compare equal hash alike, and a few other pairs do too ('[' and '{').
+    std::uint32_t folded_hash(std::string_view name)
+    {
+        constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+        std::uint64_t hash = name.size();
+        std::size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, name.data() + i, 8);
+            hash = (hash ^ (chunk | kCaseBits)) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        const std::size_t rest = name.size() - i;
+        if (rest > 0) {
+            std::uint64_t tail = 0;
+            std::memcpy(&tail, name.data() + i, rest);
+            hash = (hash ^ (tail | (kCaseBits >> (8 * (8 - rest))))) * kMultiplier;
+        }
+        hash ^= hash >> 32;
+        return static_cast<std::uint32_t>(hash);
+    }
+
+} // namespace
+
+void IniSectionIndex::clear()
+{
+    m_sections.clear();
+    m_slots.clear();
+}
+
+void IniSectionIndex::reserve(std::size_t sections)
+{
+    m_sections.reserve(sections);
+    if (2 * sections > m_slots.size()) {
+        std::size_t slots = 16;
+        while (slots < 2 * sections)
+            slots *= 2;
+        rehash(slots);
+    }
+}
+
+bool IniSectionIndex::add(std::string_view name, std::uint32_t header, std::uint32_t end)
+{
+    if (2 * (m_sections.size() + 1) > m_slots.size())
+        rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+    const std::uint32_t hash = folded_hash(name);
+    const std::uint32_t slot = slot_of(name, hash);
+    if (m_slots[slot] != 0)
+        return false;
+    m_sections.push_back({ name, header, end, hash });
+    m_slots[slot] = static_cast<std::uint32_t>(m_sections.size());
+    return true;
+}
+
+IniSection* IniSectionIndex::find(std::string_view name)
+{
+    return const_cast<IniSection*>(static_cast<const IniSectionIndex*>(this)->find(name));
+}
+
+const IniSection* IniSectionIndex::find(std::string_view name) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::uint32_t found = m_slots[slot_of(name, folded_hash(name))];
+    return found == 0 ? nullptr : &m_sections[found - 1];
+}
+
+// The slot that holds the name, or the free slot where it would go.
+std::uint32_t IniSectionIndex::slot_of(std::string_view name, std::uint32_t hash) const
+{
+    const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
+    for (std::uint32_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t entry = m_slots[slot];
+        if (entry == 0)
+            return slot;
+        const IniSection& section = m_sections[entry - 1];
+        if (section.hash == hash && equal_ignoring_case(section.name, name))
+            return slot;
+    }
+}
+
+void IniSectionIndex::rehash(std::size_t slots)
+{
+    m_slots.assign(slots, 0);
+    const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
+    for (std::uint32_t i = 0; i < m_sections.size(); ++i) {
+        std::uint32_t slot = m_sections[i].hash & mask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = i + 1;
+    }
+}
+
+} // namespace profile
