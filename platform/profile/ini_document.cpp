@@ -12,7 +12,7 @@ namespace {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
     // Written lines are gathered into one block again once they outweigh the bytes read.
-    constexpr std::size_t kLeastAddedBytesToCompact = 64 * 1024;
+    constexpr std::size_t kLeastAddedBytesToCompact = std::size_t { 64 } * 1024;
 
     bool breaks_line(std::string_view text)
     {

@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+using namespace std::string_literals;
+
 using test_support::PrintTo;
 namespace fs = std::filesystem;
 
@@ -30,7 +32,7 @@ struct BadInput {
     const char* caption;
 };
 
-std::function<void(const ProgramCopy&)> schedule(std::string bytes)
+std::function<void(const ProgramCopy&)> schedule(const std::string& bytes)
 {
     return [bytes](const ProgramCopy& copy) { copy.write_schedule(bytes); };
 }
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInputAtStart,
                                        10)
                               + kEntry),
                           { "1" }, "Korvalen 1" },
-        BadInput { "NulBytes", schedule("[Schedule1-Entry1]\r\nTitle=Ba\0ckup\r\nEnabled=1\0\r\n"),
+        BadInput { "NulBytes", schedule("[Schedule1-Entry1]\r\nTitle=Ba\0ckup\r\nEnabled=1\0\r\n"s),
             { "1" }, "Korvalen 1" },
         BadInput { "TenMegabyteLine",
             schedule(kEntry + "; " + std::string(10 << 20, 'x') + "\r\n" + kEntry), { "1" },

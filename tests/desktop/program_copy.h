@@ -26,8 +26,6 @@ public:
     std::string schedule() const;
     std::string error_output() const;
 
-    const std::filesystem::path& directory() const { return m_directory; }
-
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& arguments,
         const std::vector<std::string>& unset_variables = {}) const;
     // The program started by a launcher, such as faketime and its options.
