@@ -1,7 +1,8 @@
 // Loading and saving one schedule set of a schedule file shared by 10, 1,000 and 10,000 sets,
 // each beside its floor: the least work that gives the same result. A load's floor reads the file
-// once and splits it into lines; a save's floor writes the whole file once to a temporary file,
-// syncs it, renames it over the old one and syncs the folder, the sync policy of a save.
+// once and splits it into lines, into memory kept from the last read; a save's floor writes the
+// whole file once to a temporary file, syncs it, renames it over the old one and syncs the folder,
+// the sync policy of a save.
 #include "program/globals.h"
 #include "schedule/schedule.h"
 
@@ -98,9 +99,13 @@ void BM_Load(benchmark::State& state)
     }
 }
 
+// Its block and its lines are kept from one read to the next, as the store keeps them.
 void BM_LoadFloor(benchmark::State& state)
 {
     const ScheduleFile& file = schedule_file(static_cast<int>(state.range(0)));
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::vector<std::string_view> lines;
     for (auto _ : state) {
         state.PauseTiming();
         touch(file.path());
@@ -108,13 +113,15 @@ void BM_LoadFloor(benchmark::State& state)
         int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status { };
         ::fstat(fd, &status);
-        const auto capacity = static_cast<std::size_t>(status.st_size) + 1;
-        auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+        if (capacity < static_cast<std::size_t>(status.st_size) + 1) {
+            capacity = static_cast<std::size_t>(status.st_size) + 1;
+            bytes = std::make_unique_for_overwrite<char[]>(capacity);
+        }
         std::size_t size = 0;
         for (ssize_t got; (got = ::read(fd, bytes.get() + size, capacity - size)) > 0;)
             size += static_cast<std::size_t>(got);
         ::close(fd);
-        std::vector<std::string_view> lines;
+        lines.clear();
         for (const char *start = bytes.get(), *end = start + size; start < end;) {
             const char* stop = static_cast<const char*>(
                 std::memchr(start, '\n', static_cast<std::size_t>(end - start)));

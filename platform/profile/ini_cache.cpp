@@ -18,22 +18,11 @@ const IniDocument* IniCache::document(std::string_view path, bool check)
     }
     if (cached != m_entries.end() && cached->second.identity == *now)
         return &cached->second.document;
-    if (cached != m_entries.end()) {
-        // Another version: read into the memory of the last one and parse it in place.
-        KnownFile& file = cached->second;
-        FileRead read = read_file(name, file.document.release_bytes());
-        if (!read.exists || read.error != 0) {
-            m_entries.erase(cached);
-            return nullptr;
-        }
-        file.document.reload(std::move(read.bytes));
-        file.identity = identity_of(read.status);
-        file.file = std::move(read.file);
-        return &file.document;
-    }
     FileRead read = read_file(name);
-    if (!read.exists || read.error != 0)
+    if (!read.exists || read.error != 0) {
+        m_entries.erase(name);
         return nullptr;
+    }
     // Keyed by what was read, which may be newer than the stat above.
     const FileIdentity identity = identity_of(read.status);
     return &insert(path, { IniDocument(std::move(read.bytes)), identity, std::move(read.file) })

@@ -34,15 +34,10 @@ bool reads_back_as_written(const IniEdit& edit)
     return !edit.value || !breaks_line(*edit.value);
 }
 
-IniDocument::IniDocument(FileBytes bytes) { reload(std::move(bytes)); }
-
-void IniDocument::reload(FileBytes bytes)
+IniDocument::IniDocument(FileBytes bytes)
+    : m_bytes(std::move(bytes))
+    , m_byte_order_mark(m_bytes.view().starts_with(kByteOrderMark))
 {
-    m_bytes = std::move(bytes);
-    m_added.clear();
-    m_added_bytes = 0;
-    m_byte_order_mark = m_bytes.view().starts_with(kByteOrderMark);
-    m_lines.clear();
     split_ini_lines(m_bytes.view().substr(m_byte_order_mark ? kByteOrderMark.size() : 0), m_lines);
     build_index();
 }

@@ -44,11 +44,6 @@ public:
     IniDocument(const IniDocument&) = delete;
     IniDocument& operator=(const IniDocument&) = delete;
 
-    // Takes the bytes of another version of the file, keeping the memory of this one's lines.
-    void reload(FileBytes bytes);
-    // Gives up the bytes read, for a read of the next version; reload must follow.
-    FileBytes release_bytes() { return std::move(m_bytes); }
-
     // The value as read (value_as_read).
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
     // False when the edit left the document as it was. Values are stored by value_as_stored.

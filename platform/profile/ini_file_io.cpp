@@ -60,7 +60,7 @@ namespace {
 
 } // namespace
 
-FileRead read_file(const std::string& path, FileBytes spare)
+FileRead read_file(const std::string& path)
 {
     FileRead result;
     // Non-blocking so that a FIFO in the file's place cannot hang the reader.
@@ -82,23 +82,15 @@ FileRead read_file(const std::string& path, FileBytes spare)
     result.exists = true;
     // One byte more than the size, so that a single read normally finds the end.
     std::size_t capacity = static_cast<std::size_t>(result.status.st_size) + 1;
-    if (spare.capacity >= capacity) {
-        result.bytes = std::move(spare);
-        result.bytes.size = 0;
-        capacity = result.bytes.capacity;
-    }
     for (;;) {
         if (capacity > kMaxIniBytes + 1) {
             result.error = EFBIG;
             return result;
         }
-        if (result.bytes.capacity < capacity) {
-            FileBytes grown { std::make_unique_for_overwrite<char[]>(capacity), result.bytes.size,
-                capacity };
-            if (result.bytes.size > 0)
-                std::memcpy(grown.data.get(), result.bytes.data.get(), result.bytes.size);
-            result.bytes = std::move(grown);
-        }
+        FileBytes grown { std::make_unique_for_overwrite<char[]>(capacity), result.bytes.size };
+        if (result.bytes.size > 0)
+            std::memcpy(grown.data.get(), result.bytes.data.get(), result.bytes.size);
+        result.bytes = std::move(grown);
         while (result.bytes.size < capacity) {
             ssize_t got = ::read(
                 fd, result.bytes.data.get() + result.bytes.size, capacity - result.bytes.size);

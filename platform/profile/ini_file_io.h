@@ -22,9 +22,7 @@ struct FileRead {
     Descriptor file; // still open on what was read
 };
 
-// spare is a block to read into when it is large enough, so that a file read again reuses the
-// memory of its last version.
-FileRead read_file(const std::string& path, FileBytes spare = {});
+FileRead read_file(const std::string& path);
 
 struct FileReplace {
     int error = 0; // errno; 0 when the file was replaced

@@ -32,15 +32,33 @@ void check(bool holds, const char* property)
     std::abort();
 }
 
+// A folder of the process's own for the schedule file, removed when the process ends.
+class FuzzFolder {
+public:
+    FuzzFolder()
+        : m_folder(std::filesystem::temp_directory_path()
+            / ("korvalen-schedule-fuzz-" + std::to_string(::getpid())))
+        , m_schedule((m_folder / "KORVALEN.INI").string())
+    {
+        std::filesystem::create_directories(m_folder);
+    }
+    ~FuzzFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    const std::string& schedule() const { return m_schedule; }
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_schedule;
+};
+
 const std::string& schedule_path()
 {
-    static const std::string path = [] {
-        const auto folder = std::filesystem::temp_directory_path()
-            / ("korvalen-schedule-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return (folder / "KORVALEN.INI").string();
-    }();
-    return path;
+    static const FuzzFolder folder;
+    return folder.schedule();
 }
 
 std::string read_bytes(const std::string& path)
