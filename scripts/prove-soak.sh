@@ -12,8 +12,10 @@ command -v faketime >/dev/null || { echo "skipped: no faketime (Debian package f
 [ -n "${DISPLAY:-}" ] || { echo "skipped: no X display"; exit 77; }
 work=$(mktemp -d /tmp/korvalen-soak-XXXXXX)
 pid=
+launcher=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,7 +31,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
 mkdir -p "$XDG_RUNTIME_DIR"
 # From midnight, so that every day holds all five windows.
 faketime -f "@2026-12-21 00:00:00 x$speed" "$work/korvalen" 1 >/dev/null 2>"$work/stderr.txt" &
-pid=$!
+launcher=$!
+# faketime runs Korvalen as its child and waits for it: the figures and the end are Korvalen's.
+for _ in $(seq 100); do
+    pid=$(pgrep -P "$launcher" | head -1 || true)
+    [ -n "$pid" ] && break
+    sleep 0.05
+done
+[ -n "$pid" ] || { echo "FAIL: Korvalen did not start: $(cat "$work/stderr.txt")"; exit 1; }
 real_day_s=$(python3 -c "print(86400 / $speed)")
 samples=$work/samples.txt
 : >"$samples"

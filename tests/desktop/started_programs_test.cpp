@@ -78,8 +78,10 @@ TEST_P(StartedPrograms, OutliveKorvalen)
         wait_until([&] { return (sleeper = process_with_argument(length)).has_value(); }, 15s))
         << "the entry never started its program";
 
+    // faketime runs Korvalen as its child and waits for it: the signal goes to the process
+    // that owns the window.
     if (ending.by_signal)
-        ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
+        ASSERT_EQ(kill(window_pid(*window), SIGTERM), 0);
     else
         request_close(*window); // File, Exit sends the same WM_CLOSE
 

@@ -120,6 +120,12 @@ std::optional<WindowId> wait_for_window(const std::string& title, std::chrono::m
 
 bool window_exists(WindowId window) { return !window_title(window).empty(); }
 
+int window_pid(WindowId window)
+{
+    const std::string pid = xdotool({ "getwindowpid", std::to_string(window) });
+    return pid.empty() ? 0 : std::stoi(pid);
+}
+
 std::string window_title(WindowId window)
 {
     std::string title = xdotool({ "getwindowname", std::to_string(window) });

@@ -23,6 +23,8 @@ std::optional<WindowId> wait_for_window(
 bool window_exists(WindowId window);
 // Empty when the window is gone.
 std::string window_title(WindowId window);
+// The process that owns the window (_NET_WM_PID); 0 when it says none.
+int window_pid(WindowId window);
 // The visible top-level windows of a process.
 std::vector<WindowId> visible_windows_of(int pid);
 // Whether `upper` is stacked above `lower` on the screen.
