@@ -43,14 +43,9 @@ cleanup() {
     [ -z "$cups_dir" ] || rm -rf "$cups_dir"
 }
 trap cleanup EXIT
+. scripts/private-display.sh
 if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display number and writes it to the descriptor given.
-    exec {display_fd}<> <(:)
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    read -r -t 20 display_number <&"$display_fd"
-    exec {display_fd}>&-
-    export DISPLAY=:$display_number
+    start_private_display
     # The desktop tests run under a real window manager, which frames windows and decides who
     # gets the focus; it is up once it announces itself on the root window.
     if command -v openbox >/dev/null; then

@@ -21,12 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 display_number <&"$display_fd"
-exec {display_fd}>&-
-export DISPLAY=:$display_number
+. scripts/private-display.sh
+start_private_display
+pids+=("$xvfb_pid")
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 sleep 1

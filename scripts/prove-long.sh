@@ -13,12 +13,8 @@ cmake --build build/test -j8
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    exec {display_fd}<> <(:)
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    read -r -t 20 display_number <&"$display_fd"
-    exec {display_fd}>&-
-    export DISPLAY=:$display_number
+    . scripts/private-display.sh
+    start_private_display
 fi
 
 echo "== concurrency, crashes, program starts (long form)"
