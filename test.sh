@@ -76,8 +76,9 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVALEN_SANITIZE=ON -DKORVA
 cmake --build build/asan -j"$jobs"
 echo "== sanitizer tests"
 # The desktop tests' programs inherit these settings. Leaks that libraries below Qt keep until
-# the end are listed in the suppressions file.
+# the end are listed in the suppressions file. The programs started under faketime have its
+# library preloaded ahead of the sanitizer's, which the link order check would refuse.
 lsan_suppressions=$PWD/scripts/lsan-third-party.supp
-(cd build/asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+(cd build/asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:verify_asan_link_order=0 \
     LSAN_OPTIONS=suppressions=$lsan_suppressions UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
