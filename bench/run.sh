@@ -27,7 +27,7 @@ probe=$build/bench/tools/window_probe
 floor=$build/bench/floor/floor_window
 
 # The program installed in a folder of its own with five switched-off entries of set 1.
-mkdir "$work/app" && cp "$build/korvalen" "$build/korvalen.hlp" "$work/app/"
+mkdir "$work/app" && cp "$build/korvalen" "$build/korvalen-print.so" "$build/korvalen.hlp" "$work/app/"
 for entry in 1 2 3 4 5; do
     printf '[Schedule1-Entry%s]\r\nTitle=Program %s\r\nEnabled=0\r\n' $entry $entry
 done >"$work/app/KORVALEN.INI"

@@ -1,6 +1,6 @@
 # Per-user install: `cmake --install` puts a folder of the user's own in PREFIX/share/korvalen
-# (the executable, the help file, the icon and the two helper scripts; the schedule file is
-# written beside them), links in PREFIX/bin, the launcher in PREFIX/share/applications and the
+# (the executable, its print module, the help file, the icon and the two helper scripts; the
+# schedule file is written beside them), links in PREFIX/bin, the launcher in PREFIX/share/applications and the
 # icon in the hicolor theme. PREFIX is ~/.local unless CMAKE_INSTALL_PREFIX or --prefix says
 # otherwise. scripts/korvalen-uninstall takes it all away again, the schedule file excepted.
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
@@ -25,6 +25,7 @@ add_custom_command(OUTPUT ${korvalen_icons}
 add_custom_target(korvalen_icons ALL DEPENDS ${korvalen_icons})
 
 install(TARGETS korvalen RUNTIME DESTINATION ${KORVALEN_PROGRAM_DIR})
+install(TARGETS korvalen_print LIBRARY DESTINATION ${KORVALEN_PROGRAM_DIR})
 install(FILES resources/korvalen.hlp ${KORVALEN_ICON_DIR}/korvalen.svg
     DESTINATION ${KORVALEN_PROGRAM_DIR})
 install(PROGRAMS scripts/korvalen-autostart scripts/korvalen-uninstall

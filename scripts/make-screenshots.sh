@@ -31,7 +31,7 @@ sleep 1
 # A program of its own, with a sample schedule; the desktop's settings stay out of it.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME" "$work/program" "$out"
-cp "$build/korvalen" "$build/korvalen.hlp" "$work/program/"
+cp "$build/korvalen" "$build/korvalen-print.so" "$build/korvalen.hlp" "$work/program/"
 # Print Setup shows a PDF file printer with a plain file name.
 mkdir -p "$XDG_CONFIG_HOME/korvalen"
 printf '[windows]\r\ndevice=PDF file,PDF,/home/ann/schedule.pdf\r\n' >"$XDG_CONFIG_HOME/korvalen/win.ini"

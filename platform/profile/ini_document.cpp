@@ -38,8 +38,10 @@ IniDocument::IniDocument(FileBytes bytes)
     : m_bytes(std::move(bytes))
     , m_byte_order_mark(m_bytes.view().starts_with(kByteOrderMark))
 {
-    split_ini_lines(m_bytes.view().substr(m_byte_order_mark ? kByteOrderMark.size() : 0), m_lines);
-    build_index();
+    std::vector<std::uint32_t> section_lines;
+    split_ini_lines(m_bytes.view().substr(m_byte_order_mark ? kByteOrderMark.size() : 0), m_lines,
+        section_lines);
+    build_index(section_lines);
 }
 
 IniDocument::IniDocument(std::string_view bytes)
@@ -178,7 +180,12 @@ bool IniDocument::delete_section(std::string_view section)
             m_lines.erase(m_lines.begin() + i);
     }
     // A later section of the same name now comes first.
-    build_index();
+    std::vector<std::uint32_t> section_lines;
+    for (std::uint32_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == IniLineKind::Section)
+            section_lines.push_back(i);
+    }
+    build_index(section_lines);
     return true;
 }
 
@@ -219,22 +226,13 @@ void IniDocument::erase_line(std::uint32_t position)
     }
 }
 
-void IniDocument::build_index()
+void IniDocument::build_index(const std::vector<std::uint32_t>& section_lines)
 {
-    m_index.clear();
-    std::size_t headers = 0;
-    for (const IniLine& line : m_lines)
-        headers += line.kind == IniLineKind::Section;
-    m_index.reserve(headers);
-    IniSection* open = nullptr; // the section whose lines are being walked, if recorded
-    const auto count = static_cast<std::uint32_t>(m_lines.size());
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (m_lines[i].kind != IniLineKind::Section)
-            continue;
-        if (open)
-            open->end = i;
-        open = m_index.add(m_lines[i].name(), i, count) ? m_index.last() : nullptr;
-    }
+    std::vector<std::string_view> names;
+    names.reserve(section_lines.size());
+    for (const std::uint32_t i : section_lines)
+        names.push_back(m_lines[i].name());
+    m_index.assign(names, section_lines, static_cast<std::uint32_t>(m_lines.size()));
 }
 
 void IniDocument::compact_when_worth_it()

@@ -62,7 +62,8 @@ private:
     void end_line_before(std::size_t position);
     void insert_line(std::uint32_t position, std::string text);
     void erase_line(std::uint32_t position);
-    void build_index();
+    // section_lines: the indexes of the header lines, in order.
+    void build_index(const std::vector<std::uint32_t>& section_lines);
     void compact_when_worth_it();
 
     FileBytes m_bytes;

@@ -98,7 +98,8 @@ namespace {
 
 } // namespace
 
-void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines)
+void split_ini_lines(
+    std::string_view bytes, std::vector<IniLine>& lines, std::vector<std::uint32_t>& section_lines)
 {
     // Schedule files have lines of about 18 bytes; a guess on the safe side saves regrowing.
     lines.reserve(lines.size() + bytes.size() / 16 + 1);
@@ -115,6 +116,8 @@ void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines)
                                                               : LineEnd::Cr;
         }
         set_kind(line, scan.equals);
+        if (line.kind == IniLineKind::Section)
+            section_lines.push_back(static_cast<std::uint32_t>(lines.size() - 1));
         start = scan.stop + line_end_size(line.end);
     }
 }

@@ -38,9 +38,11 @@ struct IniLine {
 // A line over text[0, size) followed by the given end, classified.
 IniLine make_ini_line(const char* text, std::uint32_t size, LineEnd end);
 
-// Appends the lines of bytes, which must stay in place as long as the lines are used. CRLF, LF
-// and CR each end a line. Sizes are limited to what an IniLine holds (kMaxIniBytes).
-void split_ini_lines(std::string_view bytes, std::vector<IniLine>& lines);
+// Appends the lines of bytes, which must stay in place as long as the lines are used, and the
+// indexes of the section headers among them to section_lines. CRLF, LF and CR each end a line.
+// Sizes are limited to what an IniLine holds (kMaxIniBytes).
+void split_ini_lines(
+    std::string_view bytes, std::vector<IniLine>& lines, std::vector<std::uint32_t>& section_lines);
 
 // The largest INI file that is read; a larger one counts as unreadable.
 inline constexpr std::size_t kMaxIniBytes = std::size_t { 1 } << 30;

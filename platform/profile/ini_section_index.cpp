@@ -51,16 +51,40 @@ void IniSectionIndex::reserve(std::size_t sections)
     }
 }
 
+void IniSectionIndex::assign(const std::vector<std::string_view>& names,
+    const std::vector<std::uint32_t>& headers, std::uint32_t line_count)
+{
+    clear();
+    reserve(names.size());
+    std::vector<std::uint32_t> hashes(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        hashes[k] = folded_hash(names[k]);
+    // A large file's table is bigger than the caches: each slot is asked for a few headers
+    // ahead, so that its read overlaps the work on the headers before it.
+    constexpr std::size_t kAhead = 8;
+    const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k + kAhead < names.size())
+            __builtin_prefetch(&m_slots[hashes[k + kAhead] & mask]);
+        const std::uint32_t slot = slot_of(names[k], hashes[k]);
+        if (m_slots[slot].entry != 0)
+            continue; // a later section of a name already recorded
+        const std::uint32_t end = k + 1 < headers.size() ? headers[k + 1] : line_count;
+        m_sections.push_back({ names[k], headers[k], end, hashes[k] });
+        m_slots[slot] = { hashes[k], static_cast<std::uint32_t>(m_sections.size()) };
+    }
+}
+
 bool IniSectionIndex::add(std::string_view name, std::uint32_t header, std::uint32_t end)
 {
     if (2 * (m_sections.size() + 1) > m_slots.size())
         rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
     const std::uint32_t hash = folded_hash(name);
     const std::uint32_t slot = slot_of(name, hash);
-    if (m_slots[slot] != 0)
+    if (m_slots[slot].entry != 0)
         return false;
     m_sections.push_back({ name, header, end, hash });
-    m_slots[slot] = static_cast<std::uint32_t>(m_sections.size());
+    m_slots[slot] = { hash, static_cast<std::uint32_t>(m_sections.size()) };
     return true;
 }
 
@@ -73,7 +97,7 @@ const IniSection* IniSectionIndex::find(std::string_view name) const
 {
     if (m_slots.empty())
         return nullptr;
-    const std::uint32_t found = m_slots[slot_of(name, folded_hash(name))];
+    const std::uint32_t found = m_slots[slot_of(name, folded_hash(name))].entry;
     return found == 0 ? nullptr : &m_sections[found - 1];
 }
 
@@ -82,24 +106,24 @@ std::uint32_t IniSectionIndex::slot_of(std::string_view name, std::uint32_t hash
 {
     const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
     for (std::uint32_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t entry = m_slots[slot];
-        if (entry == 0)
+        const Slot& held = m_slots[slot];
+        if (held.entry == 0)
             return slot;
-        const IniSection& section = m_sections[entry - 1];
-        if (section.hash == hash && equal_ignoring_case(section.name, name))
+        if (held.hash == hash && equal_ignoring_case(m_sections[held.entry - 1].name, name))
             return slot;
     }
 }
 
 void IniSectionIndex::rehash(std::size_t slots)
 {
-    m_slots.assign(slots, 0);
+    m_slots.assign(slots, Slot {});
     const std::uint32_t mask = static_cast<std::uint32_t>(m_slots.size()) - 1;
     for (std::uint32_t i = 0; i < m_sections.size(); ++i) {
-        std::uint32_t slot = m_sections[i].hash & mask;
-        while (m_slots[slot] != 0)
+        const std::uint32_t hash = m_sections[i].hash;
+        std::uint32_t slot = hash & mask;
+        while (m_slots[slot].entry != 0)
             slot = (slot + 1) & mask;
-        m_slots[slot] = i + 1;
+        m_slots[slot] = { hash, i + 1 };
     }
 }
 

@@ -21,20 +21,29 @@ class IniSectionIndex {
 public:
     void clear();
     void reserve(std::size_t sections);
+    // Records the sections of a whole document: the name and the header's line of each header
+    // in file order. A section runs to the next header, the last to line_count.
+    void assign(const std::vector<std::string_view>& names,
+        const std::vector<std::uint32_t>& headers, std::uint32_t line_count);
     // Records a section; false when one of the same name is already recorded.
     bool add(std::string_view name, std::uint32_t header, std::uint32_t end);
     IniSection* find(std::string_view name);
     const IniSection* find(std::string_view name) const;
-    // The recorded section whose lines end where the next header begins, if any.
-    IniSection* last() { return m_sections.empty() ? nullptr : &m_sections.back(); }
     std::vector<IniSection>& sections() { return m_sections; }
 
 private:
     std::uint32_t slot_of(std::string_view name, std::uint32_t hash) const;
     void rehash(std::size_t slots);
 
+    // A slot holds a section's hash and its index + 1 (0: a free slot), so that a probe reads
+    // the section only when the hashes match.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0;
+    };
+
     std::vector<IniSection> m_sections;
-    std::vector<std::uint32_t> m_slots; // index into m_sections + 1; 0 is a free slot
+    std::vector<Slot> m_slots;
 };
 
 } // namespace profile

@@ -8,7 +8,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/message_boxes.h"
-#include "platform/qt/qt_print_service.h"
+#include "platform/qt/print_module.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -48,7 +48,7 @@ public:
 
     core::SoundService* sound() override;
     core::ScreenSaverService* screen_saver() override;
-    core::PrintService* printing() override { return &m_printing; }
+    core::PrintService* printing() override { return m_printing.service(); }
     core::HelpService* help() override { return &m_help; }
     core::FileDialogService* file_dialogs() override { return &m_file_dialogs; }
 
@@ -67,7 +67,8 @@ private:
     EventWait m_wait;
     InputFilter m_filter;
     MessageBoxes m_boxes;
-    QtPrintService m_printing { [this](HWND window) { return native_window_of(window); } };
+    PrintModule m_printing { { [this](HWND window) { return native_window_of(window); },
+        core::print_setup_answered } };
     HelpViewer m_help;
     QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     int m_base_unit_x = 0;

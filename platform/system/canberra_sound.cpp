@@ -1,12 +1,12 @@
 #include "platform/system/canberra_sound.h"
 
+#include "platform/system/canberra_library.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <canberra.h>
 
 namespace sys {
 
@@ -24,9 +24,15 @@ namespace {
     class CanberraSound final : public core::SoundService {
     public:
         CanberraSound()
+            : m_library(canberra_library())
         {
-            ca_context_create(&m_context);
-            ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Korvalen", nullptr);
+            if (m_library != nullptr && m_library->context_create(&m_context) == CA_SUCCESS) {
+                ca_proplist* properties = nullptr;
+                m_library->proplist_create(&properties);
+                m_library->proplist_sets(properties, CA_PROP_APPLICATION_NAME, "Korvalen");
+                m_library->context_change_props_full(m_context, properties);
+                m_library->proplist_destroy(properties);
+            }
             m_looper = std::thread([this] { replay_looping_sounds(); });
         }
 
@@ -38,7 +44,8 @@ namespace {
             }
             m_changed.notify_all();
             m_looper.join();
-            ca_context_destroy(m_context);
+            if (m_context != nullptr)
+                m_library->context_destroy(m_context);
         }
 
         CanberraSound(const CanberraSound&) = delete;
@@ -67,8 +74,8 @@ namespace {
                 m_replay_due = false;
             }
             m_changed.notify_all();
-            if (id != 0)
-                ca_context_cancel(m_context, id);
+            if (id != 0 && m_context != nullptr)
+                m_library->context_cancel(m_context, id);
         }
 
         bool is_playing() override
@@ -107,11 +114,14 @@ namespace {
         // is found.
         bool start(std::uint32_t id, const Sound& sound)
         {
+            if (m_context == nullptr)
+                return false;
             ca_proplist* properties = nullptr;
-            ca_proplist_create(&properties);
-            ca_proplist_sets(properties, sound.property, sound.value.c_str());
-            const int result = ca_context_play_full(m_context, id, properties, &finished, this);
-            ca_proplist_destroy(properties);
+            m_library->proplist_create(&properties);
+            m_library->proplist_sets(properties, sound.property, sound.value.c_str());
+            const int result
+                = m_library->context_play_full(m_context, id, properties, &finished, this);
+            m_library->proplist_destroy(properties);
             return result == CA_SUCCESS;
         }
 
@@ -172,6 +182,7 @@ namespace {
             }
         }
 
+        const CanberraLibrary* m_library; // null: no libcanberra, every play fails
         ca_context* m_context = nullptr;
         std::mutex m_start_mutex;
         std::mutex m_state_mutex;

@@ -5,8 +5,8 @@
 
 namespace sys {
 
-// The one service for the process, made on first use. Without a sound device every play
-// returns false at once.
+// The one service for the process, made on first use. Without a sound device or libcanberra
+// every play returns false at once.
 core::SoundService& canberra_sound();
 
 } // namespace sys

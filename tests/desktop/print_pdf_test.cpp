@@ -1,5 +1,6 @@
 // The real program prints its report through Qt to the PDF file printer that WIN.INI names; the
-// page is read back with pdftotext.
+// page is read back with pdftotext. Qt PrintSupport is loaded with the first print, and the
+// sound library not at all until a sound plays.
 #include "child_process.h"
 #include "program_copy.h"
 #include "schedule_report.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,15 @@ namespace {
 
 constexpr auto kStartTimeout = 15s;
 constexpr auto kPrintTimeout = 20s;
+
+bool maps_library(int pid, const std::string& name)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
 
 TEST(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
 {
@@ -34,9 +45,14 @@ TEST(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
     const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
     ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
 
+    EXPECT_FALSE(maps_library(program->pid(), "libQt6PrintSupport"));
+    EXPECT_FALSE(maps_library(program->pid(), "libcanberra"));
+
     print_schedules(*window);
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(pdf); }, kPrintTimeout))
         << "no PDF written; stderr: " << copy.error_output();
+    EXPECT_TRUE(maps_library(program->pid(), "libQt6PrintSupport"));
+    EXPECT_FALSE(maps_library(program->pid(), "libcanberra"));
 
     expect_report(pdf, schedule);
     // Nothing but the PDF itself is left beside it.

@@ -32,6 +32,7 @@ ProgramCopy::ProgramCopy()
     : m_directory(m_dir.path())
 {
     fs::copy_file(KORVALEN_EXE, m_directory / "korvalen");
+    fs::copy_file(KORVALEN_PRINT_MODULE, m_directory / "korvalen-print.so");
 }
 
 void ProgramCopy::write_schedule(const std::string& text) const

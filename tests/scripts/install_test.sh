@@ -44,7 +44,7 @@ prefix=$home/.local
 program_dir=$prefix/share/korvalen
 install_into "$prefix"
 
-for file in korvalen korvalen.hlp korvalen.svg korvalen-autostart korvalen-uninstall; do
+for file in korvalen korvalen-print.so korvalen.hlp korvalen.svg korvalen-autostart korvalen-uninstall; do
     [ -f "$program_dir/$file" ] || fail "no $program_dir/$file"
 done
 [ -x "$program_dir/korvalen" ] || fail "the program is not executable"

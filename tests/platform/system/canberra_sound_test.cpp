@@ -1,5 +1,7 @@
 #include "platform/system/canberra_sound.h"
 
+#include "platform/system/canberra_library.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +18,12 @@ TEST(CanberraSound, AnswersWithoutBlockingWithOrWithoutADevice)
     sound.stop();
     EXPECT_FALSE(sound.is_playing());
     sound.wait_until_done(60000); // returns at once: nothing plays
+}
+
+// The library is opened on the first sound; the build machine has it, with every function used.
+TEST(CanberraSound, FindsTheLibraryAndEveryFunctionItCalls)
+{
+    EXPECT_NE(sys::canberra_library(), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_print_job.h"
+#include "platform/qt/printing/qt_print_job.h"
 
 #include "platform/qt/layer_text.h"
 

@@ -7,17 +7,16 @@
 #include "platform/qt/open_dialogs.h"
 
 #include "platform/core/printing/print_service.h"
-#include "platform/qt/print_setup_dialog.h"
+#include "platform/qt/printing/print_module_host.h"
+#include "platform/qt/printing/print_setup_dialog.h"
 
-#include <functional>
 #include <memory>
 
 namespace qt {
 
 class QtPrintService final : public core::PrintService {
 public:
-    // native_window_of gives the native window of a layer window, or null.
-    explicit QtPrintService(std::function<QWidget*(HWND)> native_window_of);
+    explicit QtPrintService(PrintModuleHost host);
     ~QtPrintService() override;
     QtPrintService(const QtPrintService&) = delete;
     QtPrintService& operator=(const QtPrintService&) = delete;
@@ -28,7 +27,7 @@ public:
     std::unique_ptr<core::PrintJob> open_job(const core::Printer& printer) override;
 
 private:
-    std::function<QWidget*(HWND)> m_native_window_of;
+    PrintModuleHost m_host;
     OpenDialogs m_open;
 };
 

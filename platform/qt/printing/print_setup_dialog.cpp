@@ -1,4 +1,4 @@
-#include "platform/qt/print_setup_dialog.h"
+#include "platform/qt/printing/print_setup_dialog.h"
 
 #include "platform/qt/layer_text.h"
 
@@ -28,9 +28,11 @@ namespace {
 
 } // namespace
 
-PrintSetupDialog::PrintSetupDialog(const core::PrintSetupRequest& request, QWidget* parent)
+PrintSetupDialog::PrintSetupDialog(
+    const core::PrintSetupRequest& request, Answered answered, QWidget* parent)
     : QDialog(parent)
     , m_id(request.id)
+    , m_answered(std::move(answered))
     , m_printers(request.printers)
     , m_list(new QListWidget(this))
     , m_file(new QLineEdit(this))
@@ -115,13 +117,13 @@ void PrintSetupDialog::accept()
             return;
         chosen.port = QFileInfo(file).absoluteFilePath().toStdString();
     }
-    core::print_setup_answered(m_id, chosen);
+    m_answered(m_id, chosen);
     QDialog::accept();
 }
 
 void PrintSetupDialog::reject()
 {
-    core::print_setup_answered(m_id, std::nullopt);
+    m_answered(m_id, std::nullopt);
     QDialog::reject();
 }
 

@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -15,7 +18,9 @@ namespace qt {
 
 class PrintSetupDialog final : public QDialog {
 public:
-    PrintSetupDialog(const core::PrintSetupRequest& request, QWidget* parent);
+    using Answered = std::function<void(int id, std::optional<core::Printer> choice)>;
+    // answered reports OK (with the printer) and Cancel (with none) to the core.
+    PrintSetupDialog(const core::PrintSetupRequest& request, Answered answered, QWidget* parent);
 
     void accept() override;
     void reject() override;
@@ -25,6 +30,7 @@ private:
     void browse();
 
     int m_id;
+    Answered m_answered;
     std::vector<core::Printer> m_printers;
     QListWidget* m_list;
     QLineEdit* m_file;

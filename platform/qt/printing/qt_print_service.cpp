@@ -1,7 +1,7 @@
-#include "platform/qt/qt_print_service.h"
+#include "platform/qt/printing/qt_print_service.h"
 
 #include "platform/qt/owner_window.h"
-#include "platform/qt/qt_print_job.h"
+#include "platform/qt/printing/qt_print_job.h"
 
 #include <QDir>
 #include <QPrinterInfo>
@@ -27,8 +27,8 @@ namespace {
 
 } // namespace
 
-QtPrintService::QtPrintService(std::function<QWidget*(HWND)> native_window_of)
-    : m_native_window_of(std::move(native_window_of))
+QtPrintService::QtPrintService(PrintModuleHost host)
+    : m_host(std::move(host))
 {
 }
 
@@ -47,8 +47,9 @@ std::vector<core::Printer> QtPrintService::printers()
 
 void QtPrintService::show_print_setup(const core::PrintSetupRequest& request)
 {
-    QWidget* owner_window = m_native_window_of(request.owner);
-    auto* dialog = new PrintSetupDialog(request, parent_for_dialog(owner_window));
+    QWidget* owner_window = m_host.native_window_of(request.owner);
+    auto* dialog = new PrintSetupDialog(
+        request, m_host.print_setup_answered, parent_for_dialog(owner_window));
     m_open.show(request.id, dialog, owner_window);
 }
 
