@@ -2,6 +2,7 @@
 
 #include "platform/profile/ini_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -58,41 +59,49 @@ namespace {
         const char* equals; // the first '=' before it, or null
     };
 
-#if defined(__SSE2__)
-    // Sixteen bytes at a time, as most lines of a schedule file are about that long.
+    // A line at a time, for what the blocks below leave.
     LineScan scan_line(const char* p, const char* end)
     {
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i eq = _mm_set1_epi8('=');
         const char* equals = nullptr;
-        for (; end - p >= 16; p += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
-            auto equal_signs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eq)));
-            if (ends != 0)
-                equal_signs &= (1u << __builtin_ctz(ends)) - 1;
-            if (!equals && equal_signs != 0)
-                equals = p + __builtin_ctz(equal_signs);
-            if (ends != 0)
-                return { p + __builtin_ctz(ends), equals };
-        }
         for (; p < end && *p != '\r' && *p != '\n'; ++p) {
             if (!equals && *p == '=')
                 equals = p;
         }
         return { p, equals };
     }
-#else
-    LineScan scan_line(const char* p, const char* end)
-    {
-        const char* equals = nullptr;
-        for (; p < end && *p != '\r' && *p != '\n'; ++p) {
-            if (!equals && *p == '=')
-                equals = p;
+
+#if defined(__SSE2__)
+    // Where the line ends (CR, LF) and the '=' signs are among 64 bytes: bit i for byte i.
+    struct BlockMasks {
+        std::uint64_t ends = 0;
+        std::uint64_t equals = 0;
+
+        // Forgets the bytes before offset: they belong to lines already split.
+        void drop_before(std::ptrdiff_t offset)
+        {
+            if (offset <= 0)
+                return;
+            const std::uint64_t kept = offset >= 64 ? 0 : ~std::uint64_t { 0 } << offset;
+            ends &= kept;
+            equals &= kept;
         }
-        return { p, equals };
+    };
+
+    BlockMasks block_masks(const char* p)
+    {
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i eq = _mm_set1_epi8('=');
+        BlockMasks masks;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+            const auto equals = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eq)));
+            masks.ends |= std::uint64_t { ends } << (16 * i);
+            masks.equals |= std::uint64_t { equals } << (16 * i);
+        }
+        return masks;
     }
 #endif
 
@@ -104,21 +113,51 @@ void split_ini_lines(
     // Schedule files have lines of about 18 bytes; a guess on the safe side saves regrowing.
     lines.reserve(lines.size() + bytes.size() / 16 + 1);
     const char* const end = bytes.data() + bytes.size();
-    for (const char* start = bytes.data(); start < end;) {
-        const LineScan scan = scan_line(start, end);
+    const char* start = bytes.data(); // of the line being split
+    const char* equals = nullptr; // its first '=', once found
+    // The line being split ends at stop: its CR or LF, or the end of the bytes. Inlined in both
+    // loops below, as a call for each line is a good part of a large file's split.
+    const auto end_line = [&](const char* stop) __attribute__((always_inline))
+    {
         IniLine& line = lines.emplace_back();
         line.text = start;
-        line.size = static_cast<std::uint32_t>(scan.stop - start);
+        line.size = static_cast<std::uint32_t>(stop - start);
         line.end = LineEnd::None;
-        if (scan.stop < end) {
-            line.end = *scan.stop == '\n'                     ? LineEnd::Lf
-                : scan.stop + 1 < end && scan.stop[1] == '\n' ? LineEnd::CrLf
-                                                              : LineEnd::Cr;
+        if (stop < end) {
+            line.end = *stop == '\n'                ? LineEnd::Lf
+                : stop + 1 < end && stop[1] == '\n' ? LineEnd::CrLf
+                                                    : LineEnd::Cr;
         }
-        set_kind(line, scan.equals);
+        set_kind(line, equals);
         if (line.kind == IniLineKind::Section)
             section_lines.push_back(static_cast<std::uint32_t>(lines.size() - 1));
-        start = scan.stop + line_end_size(line.end);
+        start = stop + line_end_size(line.end);
+        equals = nullptr;
+    };
+    const char* scanned = start; // the bytes before it have been looked at
+#if defined(__SSE2__)
+    // 64 bytes at a time: the lines of a block come from its masks, with one branch a line.
+    for (; end - scanned >= 64; scanned += 64) {
+        BlockMasks masks = block_masks(scanned);
+        masks.drop_before(start - scanned); // the LF of a CRLF split over two blocks
+        while (masks.ends != 0) {
+            const int stop = __builtin_ctzll(masks.ends);
+            const std::uint64_t equals_before = masks.equals & ((std::uint64_t { 1 } << stop) - 1);
+            if (!equals && equals_before != 0)
+                equals = scanned + __builtin_ctzll(equals_before);
+            end_line(scanned + stop);
+            masks.drop_before(start - scanned);
+        }
+        if (!equals && masks.equals != 0)
+            equals = scanned + __builtin_ctzll(masks.equals);
+    }
+#endif
+    // What is left a line at a time: fewer than 64 bytes, or all of them without SSE2.
+    for (scanned = std::max(scanned, start); start < end; scanned = start) {
+        const LineScan scan = scan_line(scanned, end);
+        if (!equals)
+            equals = scan.equals;
+        end_line(scan.stop);
     }
 }
 
