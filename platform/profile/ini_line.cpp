@@ -93,7 +93,7 @@ namespace {
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i eq = _mm_set1_epi8('=');
         BlockMasks masks;
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
                 _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
@@ -153,11 +153,13 @@ void split_ini_lines(
     }
 #endif
     // What is left a line at a time: fewer than 64 bytes, or all of them without SSE2.
-    for (scanned = std::max(scanned, start); start < end; scanned = start) {
+    scanned = std::max(scanned, start);
+    while (start < end) {
         const LineScan scan = scan_line(scanned, end);
         if (!equals)
             equals = scan.equals;
-        end_line(scan.stop);
+        end_line(scan.stop); // moves start past the line
+        scanned = start;
     }
 }
 
