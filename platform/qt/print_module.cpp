@@ -2,9 +2,11 @@
 
 #include "platform/system/executable_path.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <string>
 
 namespace qt {
@@ -17,19 +19,31 @@ namespace {
         return executable.substr(0, executable.rfind('/') + 1) + kPrintModuleFile;
     }
 
+    // Told once, without blocking, above the window the user printed from: the layer's print
+    // calls then fail as without a printer.
+    void tell_printing_is_not_available(const std::string& why)
+    {
+        auto* box = new QMessageBox(QMessageBox::Warning, "Korvalen", "Printing is not available.",
+            QMessageBox::Ok, QApplication::activeWindow());
+        box->setEscapeButton(QMessageBox::Ok);
+        box->setInformativeText(QString::fromStdString(
+            why + "\nInstall Korvalen again to print (cmake --install, or ./run.sh)."));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
+
     // The module stays loaded for the life of the process: Qt keeps what it registered.
     core::PrintService* load_print_service(const PrintModuleHost& host)
     {
         const std::string path = module_path();
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
-            std::fprintf(stderr, "korvalen: printing is not available: %s\n", dlerror());
+            tell_printing_is_not_available(dlerror());
             return nullptr;
         }
         auto make = reinterpret_cast<MakePrintService>(dlsym(module, kMakePrintServiceName));
         if (make == nullptr) {
-            std::fprintf(stderr, "korvalen: printing is not available: %s has no %s\n",
-                path.c_str(), kMakePrintServiceName);
+            tell_printing_is_not_available(path + " is not Korvalen's print module.");
             return nullptr;
         }
         return make(host);

@@ -16,8 +16,8 @@ public:
     PrintModule(const PrintModule&) = delete;
     PrintModule& operator=(const PrintModule&) = delete;
 
-    // The module's service, loaded on the first call. Null when the module cannot be loaded
-    // (said once on standard error): the layer then prints as without a printer.
+    // The module's service, loaded on the first call. Null when the module cannot be loaded:
+    // a box tells the user why, once, and the layer prints as without a printer.
     core::PrintService* service();
 
 private:

@@ -1,6 +1,7 @@
 // The real program prints its report through Qt to the PDF file printer that WIN.INI names; the
 // page is read back with pdftotext. Qt PrintSupport is loaded with the first print, and the
-// sound library not at all until a sound plays.
+// sound library not at all until a sound plays; without its print module the user is told why
+// printing fails.
 #include "child_process.h"
 #include "program_copy.h"
 #include "schedule_report.h"
@@ -63,6 +64,35 @@ TEST(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
     request_close(*window);
     const std::optional<int> status = program->wait_for_exit(kStartTimeout);
     ASSERT_TRUE(status) << "the program did not end after its window was closed";
+}
+
+TEST(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgramGoesOn)
+{
+    if (!has_display())
+        GTEST_SKIP() << "no X display for the desktop tests";
+    const TempDir dir;
+    const WinIniPrinter printer(dir.path(), "PDF file,PDF," + dir.file("report.pdf"));
+    const ProgramCopy copy;
+    std::filesystem::remove(copy.directory() / "korvalen-print.so");
+    const std::unique_ptr<ChildProcess> program = copy.start({ "1" });
+    const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
+    ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
+
+    print_schedules(*window);
+    const std::optional<WindowId> box = wait_for_window("Korvalen", kPrintTimeout);
+    ASSERT_TRUE(box) << "no box says why nothing prints; stderr: " << copy.error_output();
+    // The report's own box about the printer follows, application-modal: it is answered first.
+    const std::optional<WindowId> report_box = wait_for_window("Error", kPrintTimeout);
+    ASSERT_TRUE(report_box);
+    press_keys(*report_box, { "Escape" });
+    press_keys(*box, { "Return" });
+    EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kPrintTimeout));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf")));
+
+    request_close(*window);
+    const std::optional<int> status = program->wait_for_exit(kStartTimeout);
+    ASSERT_TRUE(status) << "the program did not end after its window was closed";
+    EXPECT_EQ(*status, 0);
 }
 
 } // namespace
