@@ -171,8 +171,6 @@ struct TypedTitle {
     std::string kept;
 };
 
-void PrintTo(const TypedTitle& row, std::ostream* out) { *out << row.name; }
-
 class DesktopTitleLimit : public DesktopChangePanel,
                           public testing::WithParamInterface<TypedTitle> { };
 

@@ -32,8 +32,6 @@ struct FitRow {
     qsizetype cursor_after;
 };
 
-void PrintTo(const FitRow& row, std::ostream* out) { *out << row.name; }
-
 class FitEdit : public testing::TestWithParam<FitRow> { };
 
 TEST_P(FitEdit, KeepsWholeCharactersWithinTheLimit)

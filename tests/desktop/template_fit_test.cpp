@@ -166,8 +166,6 @@ struct FitRow {
     double points;
 };
 
-void PrintTo(const FitRow& row, std::ostream* out) { *out << row.name; }
-
 class TemplateFit : public testing::TestWithParam<FitRow> { };
 
 TEST_P(TemplateFit, EveryControlShowsItsWholeTextInItsPlace)

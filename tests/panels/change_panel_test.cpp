@@ -262,8 +262,6 @@ struct TypedCase {
     std::string title, program;
 };
 
-void PrintTo(const TypedCase& row, std::ostream* out) { *out << row.name; }
-
 class ChangePanelLimits : public testing::TestWithParam<TypedCase> { };
 
 TEST_P(ChangePanelLimits, ShowAndStoreWholeCharactersWithinTheField)

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
@@ -78,8 +77,6 @@ struct KeyRow {
     std::string time_after; // after Down with these modifiers
     int focused_after;
 };
-
-void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.name; }
 
 class TimeKeyFromControl : public testing::TestWithParam<KeyRow> { };
 

@@ -52,8 +52,6 @@ struct LoadCase {
     const char* days;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
-
 const LoadCase kLoadCases[] = {
     { "AllDays", "Enabled=1\r\nDays=SMTWHFA\r\n", "Program 1", 1, 0, 0, 0, 6, 0, 1, "SMTWHFA" },
     { "LowerCaseDays", "Enabled=1\r\nDays=smtwhfa\r\n", "Program 1", 1, 0, 0, 0, 6, 0, 1,

@@ -124,8 +124,6 @@ struct RoundTrip {
     std::string section_lines; // what the save writes under [Schedule1-Entry1]
 };
 
-void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.name; }
-
 std::string repeated(const std::string& text, int times)
 {
     std::string result;

@@ -76,8 +76,6 @@ struct PlantedLockCase {
     void (*plant)(const TempDir& dir, const std::string& lock_path);
 };
 
-void PrintTo(const PlantedLockCase& c, std::ostream* out) { *out << c.name; }
-
 const PlantedLockCase kPlantedLockCases[] = {
     { "LinkToMissingFile",
         [](const TempDir& dir, const std::string& lock) {
@@ -143,8 +141,6 @@ struct LockModeCase {
     mode_t expected;
 };
 
-void PrintTo(const LockModeCase& c, std::ostream* out) { *out << c.name; }
-
 const LockModeCase kLockModeCases[] = {
     { "NewFileGetsPrivateLock", std::nullopt, std::nullopt, 0600 },
     { "ReadersGetNoLock", 0644, std::nullopt, 0600 },
@@ -185,8 +181,6 @@ struct NotAFileCase {
     void (*make)(const std::string& path);
     int error;
 };
-
-void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
 
 const NotAFileCase kNotAFileCases[] = {
     { "Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, EINVAL },

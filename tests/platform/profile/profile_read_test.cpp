@@ -30,8 +30,6 @@ struct ReadCase {
     int size = 64;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
-
 const ReadCase kReadCases[] = {
     { "NamesIgnoreCase", "[Sec]\r\nKey=Value\r\n", "sEC", "kEY", "d", "Value" },
     { "ArgumentsTrimmed", "[Sec]\r\nKey=Value\r\n", "  Sec  ", " Key ", "d", "Value" },
@@ -114,8 +112,6 @@ struct IntCase {
     int default_value;
     UINT expected;
 };
-
-void PrintTo(const IntCase& c, std::ostream* out) { *out << c.name; }
 
 const IntCase kIntCases[] = {
     { "Number", "42", 7, 42 },

@@ -18,8 +18,6 @@ struct RoundTripCase {
     const char* stored; // the text after "k=" in the file
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
-
 const RoundTripCase kRoundTripCases[] = {
     { "Plain", "v", "v" },
     { "Empty", "", "" },

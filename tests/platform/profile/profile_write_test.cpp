@@ -35,8 +35,6 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
-
 const WriteCase kWriteCases[] = {
     { "MissingFileCreated", std::nullopt, { { "S", "k", "v" } }, "[S]\r\nk=v\r\n" },
     { "ExistingKeyKeepsSpelling", "[Sec]\r\nKEY=old\r\n", { { "sec", "key", "new" } },

@@ -120,8 +120,6 @@ struct WheelRow {
     std::string time;
 };
 
-void PrintTo(const WheelRow& row, std::ostream* out) { *out << row.name; }
-
 class TimeWheel : public ChangePanelNames, public testing::WithParamInterface<WheelRow> { };
 
 // Each notch presses one arrow: away from the user counts up. Over the time, the hour's digits
