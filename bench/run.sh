@@ -16,12 +16,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&"$display_fd"
-exec {display_fd}>&-
-export DISPLAY=:$display_number
+. scripts/private-display.sh
+start_private_display
 export XDG_RUNTIME_DIR=$work/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
 probe=$build/bench/tools/window_probe
 floor=$build/bench/floor/floor_window
