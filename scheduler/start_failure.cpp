@@ -2,25 +2,16 @@
 
 namespace {
 
-// WinExec's error results.
-constexpr UINT kOutOfMemory = 0;
-constexpr UINT kFileNotFound = 2;
-constexpr UINT kPathNotFound = 3;
-constexpr UINT kTooManyOpenFiles = 4;
-constexpr UINT kAccessDenied = 5;
-constexpr UINT kNotEnoughMemory = 8;
-constexpr UINT kNotAnExecutable = 11;
-
 // A program that cannot be found or run is the entry's to mend; the others pass.
 const char* advice(UINT result)
 {
     switch (result) {
-    case kAccessDenied:
+    case kExecAccessDenied:
         return "Make the file executable (chmod +x) or correct the program with File > Change "
                "Program.";
-    case kOutOfMemory:
-    case kTooManyOpenFiles:
-    case kNotEnoughMemory:
+    case kExecOutOfMemory:
+    case kExecTooManyOpenFiles:
+    case kExecNotEnoughMemory:
         return "Close some programs; the entry runs again at its next time.";
     default:
         return "Correct the program with File > Change Program.";
@@ -32,18 +23,18 @@ const char* advice(UINT result)
 std::string start_failure_reason(UINT result)
 {
     switch (result) {
-    case kFileNotFound:
+    case kExecFileNotFound:
         return "not found";
-    case kPathNotFound:
+    case kExecPathNotFound:
         return "its folder was not found";
-    case kAccessDenied:
+    case kExecAccessDenied:
         return "permission denied";
-    case kNotAnExecutable:
+    case kExecNotAnExecutable:
         return "not executable";
-    case kOutOfMemory:
-    case kNotEnoughMemory:
+    case kExecOutOfMemory:
+    case kExecNotEnoughMemory:
         return "not enough memory";
-    case kTooManyOpenFiles:
+    case kExecTooManyOpenFiles:
         return "too many open files";
     default:
         return "error " + std::to_string(result);

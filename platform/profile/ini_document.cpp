@@ -9,8 +9,6 @@ namespace profile {
 
 namespace {
 
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
     // Written lines are gathered into one block again once they outweigh the bytes read.
     constexpr std::size_t kLeastAddedBytesToCompact = std::size_t { 64 } * 1024;
 

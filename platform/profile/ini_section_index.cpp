@@ -66,12 +66,9 @@ void IniSectionIndex::assign(const std::vector<std::string_view>& names,
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (k + kAhead < names.size())
             __builtin_prefetch(&m_slots[hashes[k + kAhead] & mask]);
-        const std::uint32_t slot = slot_of(names[k], hashes[k]);
-        if (m_slots[slot].entry != 0)
-            continue; // a later section of a name already recorded
+        // A later section of a name already recorded is not.
         const std::uint32_t end = k + 1 < headers.size() ? headers[k + 1] : line_count;
-        m_sections.push_back({ names[k], headers[k], end, hashes[k] });
-        m_slots[slot] = { hashes[k], static_cast<std::uint32_t>(m_sections.size()) };
+        record(names[k], headers[k], end, hashes[k]);
     }
 }
 
@@ -79,7 +76,12 @@ bool IniSectionIndex::add(std::string_view name, std::uint32_t header, std::uint
 {
     if (2 * (m_sections.size() + 1) > m_slots.size())
         rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
-    const std::uint32_t hash = folded_hash(name);
+    return record(name, header, end, folded_hash(name));
+}
+
+bool IniSectionIndex::record(
+    std::string_view name, std::uint32_t header, std::uint32_t end, std::uint32_t hash)
+{
     const std::uint32_t slot = slot_of(name, hash);
     if (m_slots[slot].entry != 0)
         return false;

@@ -33,6 +33,8 @@ public:
 
 private:
     std::uint32_t slot_of(std::string_view name, std::uint32_t hash) const;
+    // Records a section in a table with room for it; false when its name is recorded already.
+    bool record(std::string_view name, std::uint32_t header, std::uint32_t end, std::uint32_t hash);
     void rehash(std::size_t slots);
 
     // A slot holds a section's hash and its index + 1 (0: a free slot), so that a probe reads

@@ -6,6 +6,9 @@
 
 namespace profile {
 
+// A UTF-8 byte order mark, skipped at the start of a file when reading and kept when writing.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 constexpr char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }

@@ -8,13 +8,6 @@ namespace sys {
 
 namespace {
 
-    constexpr UINT file_not_found = 2;
-    constexpr UINT path_not_found = 3;
-    constexpr UINT too_many_open_files = 4;
-    constexpr UINT access_denied = 5;
-    constexpr UINT out_of_memory = 8;
-    constexpr UINT not_an_executable = 11;
-
     // ENOENT for a path means either the file or a directory on the way to it is missing.
     bool directory_part_exists(const std::string& program)
     {
@@ -30,30 +23,30 @@ UINT start_error_code(int error, const std::string& program)
     switch (error) {
     case ENOENT:
         if (program.find('/') != std::string::npos && !directory_part_exists(program))
-            return path_not_found;
-        return file_not_found;
+            return kExecPathNotFound;
+        return kExecFileNotFound;
     case ENOTDIR:
     case ELOOP:
     case ENAMETOOLONG:
-        return path_not_found;
+        return kExecPathNotFound;
     case EMFILE:
     case ENFILE:
-        return too_many_open_files;
+        return kExecTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case ETXTBSY:
-        return access_denied;
+        return kExecAccessDenied;
     case ENOMEM:
     case EAGAIN:
     case E2BIG:
-        return out_of_memory;
+        return kExecNotEnoughMemory;
     case ENOEXEC:
     case ELIBBAD:
     case EINVAL:
     case EISDIR:
-        return not_an_executable;
+        return kExecNotAnExecutable;
     default:
-        return file_not_found;
+        return kExecFileNotFound;
     }
 }
 

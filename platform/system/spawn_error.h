@@ -1,7 +1,7 @@
 // The classic start error codes for the reasons a program could not be started here.
 #pragma once
 
-#include "platform/api/types.h"
+#include "platform/api/exec.h"
 
 #include <string>
 

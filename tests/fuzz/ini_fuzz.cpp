@@ -24,15 +24,8 @@ using fuzz_support::plain_lines;
 using fuzz_support::PlainLine;
 using fuzz_support::Region;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-void check(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", property);
-    std::abort();
-}
+using fuzz_support::check;
+using profile::kByteOrderMark;
 
 // The next NUL-ended field; what is left when there is no NUL.
 std::string_view take_field(std::string_view& input)

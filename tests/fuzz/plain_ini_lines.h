@@ -5,11 +5,22 @@
 #include "platform/profile/ini_text.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fuzz_support {
+
+// A property of the targets: when it does not hold, says which and stops the run as a finding.
+inline void check(bool holds, const char* property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", property);
+    std::abort();
+}
 
 struct PlainLine {
     std::string bytes; // with its line end

@@ -22,15 +22,8 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-void check(bool holds, const char* property)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n", property);
-    std::abort();
-}
+using fuzz_support::check;
+using profile::kByteOrderMark;
 
 // A folder of the process's own for the schedule file, removed when the process ends.
 class FuzzFolder {
