@@ -14,6 +14,12 @@ LEVELS = [
     ["platform/win16.h"],
     ["platform/core"],
     ["platform/profile", "platform/system"],
+    # The Qt back end's rooms: what the back end and the print module share, the widgets, then
+    # the rooms built on them; the back end itself stands at the top of platform/qt.
+    ["platform/qt/base"],
+    ["platform/qt/widgets"],
+    ["platform/qt/input", "platform/qt/alerts", "platform/qt/common_dialogs", "platform/qt/help",
+     "platform/qt/services", "platform/qt/accessibility", "platform/qt/printing"],
     ["platform/headless", "platform/qt"],
     ["program"],
     ["schedule"],

@@ -3,8 +3,8 @@
 // arguments joined into one command line.
 #include "platform/core/backend/backend.h"
 #include "platform/core/windows/resource_registry.h"
-#include "platform/qt/display_check.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/services/display_check.h"
 #include "platform/win16.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 
 #include "platform/core/accessibility/accessibility.h"
 #include "platform/core/windows/registry.h"
-#include "platform/qt/accessible_names.h"
-#include "platform/qt/button_widgets.h"
-#include "platform/qt/dialog_font.h"
-#include "platform/qt/layer_style.h"
-#include "platform/qt/layer_text.h"
-#include "platform/qt/layer_widgets.h"
-#include "platform/qt/screen_saver_desktop.h"
+#include "platform/qt/accessibility/accessible_names.h"
+#include "platform/qt/base/layer_text.h"
+#include "platform/qt/services/screen_saver_desktop.h"
+#include "platform/qt/widgets/button_widgets.h"
+#include "platform/qt/widgets/dialog_font.h"
+#include "platform/qt/widgets/layer_style.h"
+#include "platform/qt/widgets/layer_widgets.h"
 #include "platform/system/canberra_sound.h"
 
 #include <QAccessible>

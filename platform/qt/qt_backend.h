@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/core/backend/backend.h"
+#include "platform/qt/alerts/message_boxes.h"
+#include "platform/qt/common_dialogs/file_dialog.h"
 #include "platform/qt/event_wait.h"
-#include "platform/qt/file_dialog.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/input_filter.h"
-#include "platform/qt/message_boxes.h"
-#include "platform/qt/print_module.h"
+#include "platform/qt/help/help_viewer.h"
+#include "platform/qt/input/input_filter.h"
+#include "platform/qt/printing/print_module.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // The real program started on schedule files that are damaged or are no files at all, and on
 // command lines no one would type: each time the window comes up, the program ends
 // cleanly when closed, and whatever was in the schedule file's place is still there as it was.
-#include "program_copy.h"
+#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/x_desktop.h"
 #include "tests/support/row_name.h"
-#include "x_desktop.h"
 
 #include <gtest/gtest.h>
 

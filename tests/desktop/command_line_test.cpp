@@ -1,7 +1,7 @@
 // The command line's questions on the real executable: answered on standard output with exit
 // code 0, before and without any display.
-#include "child_process.h"
-#include "program_copy.h"
+#include "tests/desktop/support/child_process.h"
+#include "tests/desktop/support/program_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The real program on the X display, driven from outside as a user would: the window, a mouse
 // click on a check box, dialog keys, closing, and a start without a display.
-#include "desktop_metrics.h"
-#include "program_copy.h"
-#include "x_desktop.h"
+#include "tests/desktop/support/desktop_metrics.h"
+#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/x_desktop.h"
 
 #include <gtest/gtest.h>
 

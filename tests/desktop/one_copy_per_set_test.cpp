@@ -1,6 +1,6 @@
 // Real copies of the program side by side: one per set, and a killed copy's set is free again.
-#include "program_copy.h"
-#include "x_desktop.h"
+#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/x_desktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The real program on the real clock and its real 30-second timer: an entry set for the minute
 // in which the first tick falls starts its program at that tick.
-#include "child_process.h"
-#include "first_tick.h"
-#include "program_copy.h"
+#include "tests/desktop/support/child_process.h"
+#include "tests/desktop/support/first_tick.h"
+#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/x_desktop.h"
 #include "tests/support/temp_dir.h"
-#include "x_desktop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // close button both send WM_CLOSE) or ended by SIGTERM: they run in sessions of their own. The
 // clock runs ten times fast (faketime), so that the first tick, 30 seconds after the start, comes
 // after three.
-#include "program_copy.h"
+#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/x_desktop.h"
 #include "tests/support/row_name.h"
-#include "x_desktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,124 @@
+#include "platform/qt/alerts/desktop_notifications.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QIcon>
+#include <QImage>
+
+namespace qt {
+
+namespace {
+
+    const QString service = QStringLiteral("org.freedesktop.Notifications");
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString interface = QStringLiteral("org.freedesktop.Notifications");
+    const QString default_action = QStringLiteral("default");
+    const QString show_action = QStringLiteral("show");
+    constexpr uchar critical_urgency = 2;
+    constexpr int never_expires = 0;
+    constexpr int icon_size_px = 64;
+
+    QDBusMessage call(const QString& method)
+    {
+        return QDBusMessage::createMethodCall(service, path, interface, method);
+    }
+
+    // The "image-data" hint: width, height, bytes per row, alpha, bits per sample, channels and
+    // the RGBA bytes. Pixels travel with the notification, so no icon file needs installing.
+    QDBusArgument image_data(const QIcon& icon)
+    {
+        const QImage image
+            = icon.pixmap(icon_size_px).toImage().convertToFormat(QImage::Format_RGBA8888);
+        QDBusArgument argument;
+        argument.beginStructure();
+        argument << image.width() << image.height() << static_cast<int>(image.bytesPerLine())
+                 << true << 8 << 4
+                 << QByteArray(
+                        reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        argument.endStructure();
+        return argument;
+    }
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(std::function<void(int)> bring_to_front)
+    : m_bring_to_front(std::move(bring_to_front))
+{
+}
+
+void DesktopNotifications::announce(int box, const core::AlertNotice& notice, const QIcon& icon)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    if (!m_listening) {
+        m_listening = bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+            SLOT(action_invoked(uint, QString)));
+    }
+    QVariantMap hints;
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(critical_urgency));
+    if (!icon.isNull())
+        hints.insert(QStringLiteral("image-data"), QVariant::fromValue(image_data(icon)));
+    QDBusMessage notify = call(QStringLiteral("Notify"));
+    // The body may carry markup: the box's text is shown as it is.
+    notify << QStringLiteral("Korvalen") << uint(0) << QString()
+           << QString::fromStdString(notice.summary)
+           << QString::fromStdString(notice.body).toHtmlEscaped()
+           << QStringList { default_action, QStringLiteral("Show"), show_action,
+                  QStringLiteral("Show") }
+           << hints << never_expires;
+
+    m_waiting.insert(box);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, box](QDBusPendingCallWatcher* finished) {
+            answered(box, *finished);
+            finished->deleteLater();
+        });
+}
+
+void DesktopNotifications::answered(int box, QDBusPendingCallWatcher& call)
+{
+    const QDBusPendingReply<uint> reply = call;
+    const bool still_open = m_waiting.erase(box) != 0;
+    if (reply.isError())
+        return;
+    if (still_open)
+        m_shown[box] = reply.value();
+    else
+        close(reply.value());
+}
+
+void DesktopNotifications::withdraw(int box)
+{
+    m_waiting.erase(box);
+    const auto shown = m_shown.find(box);
+    if (shown == m_shown.end())
+        return;
+    close(shown->second);
+    m_shown.erase(shown);
+}
+
+void DesktopNotifications::close(uint notification)
+{
+    QDBusMessage close = call(QStringLiteral("CloseNotification"));
+    close << notification;
+    QDBusConnection::sessionBus().send(close);
+}
+
+void DesktopNotifications::action_invoked(uint notification, const QString& action)
+{
+    if (action != default_action && action != show_action)
+        return;
+    for (const auto& [box, shown] : m_shown) {
+        if (shown == notification) {
+            m_bring_to_front(box);
+            return;
+        }
+    }
+}
+
+} // namespace qt

@@ -1,0 +1,60 @@
+#include "platform/qt/widgets/edit_byte_limit.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+namespace qt {
+
+namespace {
+
+    std::size_t utf8_bytes(const QString& text)
+    {
+        return static_cast<std::size_t>(text.toUtf8().size());
+    }
+
+    // The UTF-16 units of the character that ends at `end` (a surrogate pair is one character).
+    qsizetype units_before(const QString& text, qsizetype end)
+    {
+        return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2
+                                                                                             : 1;
+    }
+
+} // namespace
+
+FittedEdit fit_edit_to_limit(
+    const QString& before, const QString& after, qsizetype cursor, std::size_t limit_bytes)
+{
+    FittedEdit fitted { after, cursor };
+    if (limit_bytes == 0 || utf8_bytes(after) <= limit_bytes)
+        return fitted;
+
+    // The change put after[start, end) where before had something else (or nothing): what
+    // both share at their start and at their end is what the change left alone.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    qsizetype kept_end = 0;
+    while (kept_end < shorter - start
+        && before[before.size() - 1 - kept_end] == after[after.size() - 1 - kept_end])
+        ++kept_end;
+    qsizetype end = after.size() - kept_end;
+    if (start > 0 && after[start - 1].isHighSurrogate())
+        --start;
+    if (end < after.size() && after[end].isLowSurrogate())
+        ++end;
+
+    while (end > start && utf8_bytes(fitted.text) > limit_bytes) {
+        const qsizetype units = std::min(units_before(fitted.text, end), end - start);
+        fitted.text.remove(end - units, units);
+        end -= units;
+        fitted.cursor = end;
+    }
+    while (!fitted.text.isEmpty() && utf8_bytes(fitted.text) > limit_bytes)
+        fitted.text.chop(units_before(fitted.text, fitted.text.size()));
+    fitted.cursor = std::min(fitted.cursor, fitted.text.size());
+    return fitted;
+}
+
+} // namespace qt
