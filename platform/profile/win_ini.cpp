@@ -1,40 +1,17 @@
 #include "platform/profile/win_ini.h"
 
 #include "platform/api/profile.h"
+#include "platform/core/kernel/user_folders.h"
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_store.h"
 #include "platform/profile/windows_device_default.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace profile {
 
-namespace {
-
-    std::string home_directory()
-    {
-        const char* home = std::getenv("HOME");
-        if (home && *home)
-            return home;
-        const passwd* entry = ::getpwuid(::getuid());
-        return entry && entry->pw_dir ? entry->pw_dir : "/";
-    }
-
-    std::string config_home()
-    {
-        const char* configured = std::getenv("XDG_CONFIG_HOME");
-        if (configured && configured[0] == '/')
-            return configured;
-        return home_directory() + "/.config";
-    }
-
-} // namespace
-
-std::string win_ini_directory() { return config_home() + "/korvalen"; }
+std::string win_ini_directory() { return kernel::config_directory(); }
 
 std::string win_ini_path() { return win_ini_directory() + "/win.ini"; }
 
