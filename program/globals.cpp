@@ -14,4 +14,6 @@ DLGPROC lpfnCHGDSPMsgProc = nullptr;
 HWND hDlgMAINDSP = 0;
 HWND hDlgCHGDSP = 0;
 
+bool bSaveFailureTold = false;
+
 std::int16_t nCurrentPgm = 0;

@@ -24,5 +24,9 @@ extern DLGPROC lpfnCHGDSPMsgProc;
 extern HWND hDlgMAINDSP;
 extern HWND hDlgCHGDSP;
 
+// Set once the user has been told that the schedule file cannot be saved; cleared by the next
+// save that succeeds, so that each run of failures is told once.
+extern bool bSaveFailureTold;
+
 // Index 0 to 4 of the entry being changed or last deleted; the list panel focuses its box.
 extern std::int16_t nCurrentPgm;

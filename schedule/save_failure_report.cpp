@@ -7,8 +7,6 @@
 
 namespace {
 
-bool g_failure_reported = false;
-
 // The profile functions name their lock's two failures with errno values whose system texts
 // would mislead here.
 std::string reason(int error_number)
@@ -64,13 +62,13 @@ std::string save_failure_text(const std::string& file, int error_number)
 void report_save_result(bool saved, const char* file, int error_number)
 {
     if (saved) {
-        g_failure_reported = false;
+        bSaveFailureTold = false;
         return;
     }
-    if (g_failure_reported)
+    if (bSaveFailureTold)
         return;
     // Marked before the box opens: its loop runs the timer, whose time check may save again.
-    g_failure_reported = true;
+    bSaveFailureTold = true;
     const std::string text = save_failure_text(file, error_number);
     MessageBox(hWndMain, text.c_str(), "Korvalen", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -35,7 +35,6 @@ mount --bind "$root/read-only" "$root/read-only"
 mount -o remount,bind,ro "$root/read-only"
 export KORVALEN_FULL_DISK_DIR=$root/full KORVALEN_READ_ONLY_FILE_DIR=$root/read-only-file \
     KORVALEN_READ_ONLY_DIR=$root/read-only
-# One process a place, as ctest runs tests: the program tells of a failed save once a process.
-for place in FullDisk ReadOnlyFile ReadOnlyFolder; do
-    "$tests" --gtest_filter="Places/FaultPlaces.*/$place"
-done
+# All places in one process: each test starts from a fresh copy's state, whose told-once flag
+# for a failed save is clear again.
+"$tests" --gtest_filter='Places/FaultPlaces.*'

@@ -18,7 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 echo "== concurrency, crashes, program starts (long form)"
-KORVALEN_PROOF=long build/test/tests/korvalen_tests \
+KORVALEN_PROOF=long build/test/tests/korvalen_layer_tests \
     --gtest_filter='ConcurrentWriters.*:TemporaryFiles.SavesKilled*:WinExecTest.ManyStarts*'
 echo "== full disk and read-only places"
 scripts/prove-fault-places.sh build/test/tests/korvalen_tests

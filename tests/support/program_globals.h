@@ -24,6 +24,7 @@ inline void reset_program_globals(std::int16_t current_pgm = 0)
     lpfnCHGDSPMsgProc = nullptr;
     hDlgMAINDSP = 0;
     hDlgCHGDSP = 0;
+    bSaveFailureTold = false;
     nCurrentPgm = current_pgm;
     for (SCHED_S& entry : TheSched)
         entry = SCHED_S {};

@@ -1,7 +1,8 @@
-// The headless tests' main: the test bed gets the program's resources, and a bed that ends with
-// something left running fails the test that made it.
+// The program's headless tests' main: the test bed gets the program's resources, and a bed that
+// ends with something left running fails the test that made it.
 #include "platform/api/resources.h"
 #include "platform/headless/test_bed.h"
+#include "tests/support/leftover_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     headless::TestBed::set_default_resources(&ModuleResources());
-    headless::TestBed::set_leftover_report([](const std::string& leftover) {
-        ADD_FAILURE() << "the test bed ended with " << leftover;
-    });
+    test_support::fail_tests_that_leave_leftovers();
     return RUN_ALL_TESTS();
 }

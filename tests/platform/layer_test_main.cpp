@@ -1,0 +1,12 @@
+// The layer's tests' main: they bring their own resources (tests/platform/core/layer_fixture.h)
+// and link none of the program. A bed that ends with something left running fails the test.
+#include "tests/support/leftover_report.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    test_support::fail_tests_that_leave_leftovers();
+    return RUN_ALL_TESTS();
+}
