@@ -18,12 +18,31 @@ constexpr int kTimeTextSize = 10;
 
 SCHED_S& current_entry() { return TheSched[nCurrentPgm]; }
 
+// When an entry is due: Ok gives it a new turn for the day only when this changed, so that
+// mending the title or program of an entry that has just run does not run it again.
+struct DueTime {
+    std::int16_t hour, min, pm;
+    std::uint8_t days[7];
+    bool operator==(const DueTime&) const = default;
+};
+
+DueTime due_time_of(const SCHED_S& entry)
+{
+    DueTime due { entry.hour, entry.min, entry.pm, {} };
+    std::memcpy(due.days, entry.valid_days, sizeof due.days);
+    return due;
+}
+
+// The edited entry's due time as the panel opened it; the arrows step the entry itself.
+DueTime g_opened_due {};
+
 BOOL on_init_dialog(HWND hWndDlg)
 {
     // The edits take no more than Ok stores, so nothing is cut unseen.
     SendDlgItemMessage(hWndDlg, kTitleEdit, EM_LIMITTEXT, kTitleMax, 0);
     SendDlgItemMessage(hWndDlg, kProgramEdit, EM_LIMITTEXT, kProgramMax, 0);
     InitChangeDlg(hWndDlg);
+    g_opened_due = due_time_of(current_entry());
     cwCenter2(hWndDlg, 0);
     // TRUE: the dialog manager puts the focus on the first tab stop, the Title edit.
     return TRUE;
@@ -65,7 +84,8 @@ void on_ok(HWND hWndDlg)
     entry.alarm_only = static_cast<std::int16_t>(checked(hWndDlg, kAlarmOnlyBox));
     entry.pm = static_cast<std::int16_t>(checked(hWndDlg, kPmButton));
     // enabled stays as it is: the list panel switches it.
-    forget_last_turn(entry);
+    if (due_time_of(entry) != g_opened_due)
+        forget_last_turn(entry);
     SaveSchedule();
     back_to_list_panel();
 }

@@ -87,13 +87,14 @@ TEST(DayMarks, AWeekOfTicksFiresEveryEntryOnEachDueDayOnce)
     EXPECT_EQ(program.read(3, "IgnoreNext"), "0");
 }
 
-// Two entries fire, then the change panel is opened on the first and closed while both are
-// still in their window. Cancel keeps both marks; Ok forgets the edited entry's mark, so that
-// entry runs again, and only that one.
+// Two entries fire, then the change panel is opened on the first, edited, and closed while
+// both are still in their window. Cancel keeps both marks; Ok forgets the edited entry's mark
+// only when its time or days changed, so that entry runs again, and only that one.
 struct CloseCase {
     const char* name;
     int button;
     std::vector<SeenBox> after_the_first_two;
+    void (*edit)(headless::TestBed&) = nullptr;
 };
 
 class ChangePanelClosedInTheWindow : public testing::TestWithParam<CloseCase> { };
@@ -108,7 +109,10 @@ TEST_P(ChangePanelClosedInTheWindow, RunsAgainOnlyWhatOkEdited)
     std::vector<SeenBox> expected
         = { { "Backup", "2026-12-21 09:00:20" }, { "Tea", "2026-12-21 09:00:21" } };
     answer_each(bed, expected);
-    bed.wait_until("2026-12-21 09:02:00").menu(IDM_CHANGE1).click(row.button);
+    bed.wait_until("2026-12-21 09:02:00").menu(IDM_CHANGE1);
+    if (row.edit)
+        row.edit(bed);
+    bed.click(row.button);
     answer_each(bed, row.after_the_first_two);
     bed.wait_until("2026-12-21 09:10:00").close_main();
 
@@ -120,7 +124,16 @@ TEST_P(ChangePanelClosedInTheWindow, RunsAgainOnlyWhatOkEdited)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ChangePanelClosedInTheWindow,
     testing::Values(CloseCase { "Cancel", kCancelButton, {} },
-        CloseCase { "Ok", kOkButton, { { "Backup", "2026-12-21 09:02:20" } } }),
+        CloseCase { "CancelAfterATimeChange", kCancelButton, {},
+            [](headless::TestBed& bed) { bed.scroll(kMinuteArrows, SB_LINEUP); } },
+        CloseCase { "OkUnchanged", kOkButton, {} },
+        CloseCase { "OkAfterATitleChange", kOkButton, {},
+            [](headless::TestBed& bed) { bed.type(kTitleEdit, "Backup home"); } },
+        CloseCase { "OkAfterATimeChangeInTheWindow", kOkButton,
+            { { "Backup", "2026-12-21 09:02:20" } },
+            [](headless::TestBed& bed) { bed.scroll(kMinuteArrows, SB_LINEUP); } },
+        CloseCase { "OkAfterADayChange", kOkButton, { { "Backup", "2026-12-21 09:02:20" } },
+            [](headless::TestBed& bed) { bed.click(kFirstDayBox + 2); } }),
     test_support::RowName());
 
 } // namespace
