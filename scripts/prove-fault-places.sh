@@ -15,6 +15,7 @@ if [ "${1:-}" != --inside ]; then
     exec "${namespace[@]}" "$0" --inside "$tests"
 fi
 tests=$2
+. "$(dirname "$0")/gtest-step.sh"
 root=$(mktemp -d /tmp/korvalen-fault-places-XXXXXX)
 cleanup() {
     umount "$root/read-only" "$root/read-only-file/KORVALEN.INI" "$root/full" 2>/dev/null || true
@@ -37,5 +38,5 @@ export KORVALEN_FULL_DISK_DIR=$root/full KORVALEN_READ_ONLY_FILE_DIR=$root/read-
     KORVALEN_READ_ONLY_DIR=$root/read-only
 # One process a place, as ctest runs tests: the program tells of a failed save once a process.
 for place in FullDisk ReadOnlyFile ReadOnlyFolder; do
-    "$tests" --gtest_filter="Places/FaultPlaces.*/$place"
+    run_tests "$tests" "Places/FaultPlaces.*/$place"
 done
