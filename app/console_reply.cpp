@@ -36,8 +36,8 @@ std::string usage(std::string_view module_path)
           "  (every set's entries, beside the program; copy it to back up your schedules)\n"
           "\n"
           "Options:\n"
-          "  --help     print this text and exit\n"
-          "  --version  print the version and exit\n"
+          "  -h, --help     print this text and exit\n"
+          "  --version      print the version and exit\n"
           "\n"
         + version_line();
 }
@@ -48,7 +48,7 @@ std::optional<std::string> console_reply(
     std::string_view command_line, std::string_view module_path)
 {
     const std::string_view word = first_word(command_line);
-    if (word == "--help")
+    if (word == "--help" || word == "-h")
         return usage(module_path);
     if (word == "--version")
         return version_line();

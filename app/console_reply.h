@@ -1,6 +1,6 @@
 // The command line's two questions about the program itself, answered without a window: --help
-// prints how to start it and where its schedule file is, --version prints its version. Any other
-// command line is a set number (app/set_number.h).
+// (or -h) prints how to start it and where its schedule file is, --version prints its version.
+// Any other command line is a set number (app/set_number.h).
 #pragma once
 
 #include <optional>

@@ -19,12 +19,16 @@ foreach(name korvalen korvalen-autostart korvalen-uninstall)
     endif()
 endforeach()
 
-# The Exec key quotes a path with blanks or other reserved characters and doubles '%'.
+# The Exec key quotes a path with blanks or other reserved characters and doubles '%'; a line
+# break, tab or carriage return in it is written as the value's escape.
 set(korvalen_exec "${korvalen_program}")
 string(REPLACE "%" "%%" korvalen_exec "${korvalen_exec}")
-if(korvalen_exec MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
+if(korvalen_exec MATCHES "[] \t\n\r\"'\\\\><~|&;$*?#()`[]")
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" korvalen_exec "${korvalen_exec}")
     string(REPLACE "\\" "\\\\" korvalen_exec "${korvalen_exec}")
+    string(REPLACE "\n" "\\n" korvalen_exec "${korvalen_exec}")
+    string(REPLACE "\t" "\\t" korvalen_exec "${korvalen_exec}")
+    string(REPLACE "\r" "\\r" korvalen_exec "${korvalen_exec}")
     set(korvalen_exec "\"${korvalen_exec}\"")
 endif()
 set(KORVALEN_EXEC "${korvalen_exec}")

@@ -22,9 +22,16 @@ void print_error(HWND hWnd, LPCSTR text, LPCSTR caption)
 }
 
 // The message as it always was, then a line that names the printer and what to do; composed in
-// szString.
+// szString. Without printing support no printer can help, so the line says what can.
 LPCSTR with_printer_line(LPCSTR message, const char* problem, const char* remedy)
 {
+    if (!PrintingAvailable()) {
+        std::snprintf(szString, sizeof szString,
+            "%s\nKorvalen's printing support is missing, so no printer can be used. Install "
+            "Korvalen again to print (./run.sh or cmake --install).",
+            message);
+        return szString;
+    }
     const std::string printer = DefaultPrinterName();
     if (printer.empty())
         std::snprintf(szString, sizeof szString,

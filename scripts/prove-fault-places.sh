@@ -15,6 +15,7 @@ if [ "${1:-}" != --inside ]; then
     exec "${namespace[@]}" "$0" --inside "$tests"
 fi
 tests=$2
+. "$(dirname "$0")/gtest-step.sh"
 root=$(mktemp -d /tmp/korvalen-fault-places-XXXXXX)
 cleanup() {
     umount "$root/read-only" "$root/read-only-file/KORVALEN.INI" "$root/full" 2>/dev/null || true
@@ -37,4 +38,4 @@ export KORVALEN_FULL_DISK_DIR=$root/full KORVALEN_READ_ONLY_FILE_DIR=$root/read-
     KORVALEN_READ_ONLY_DIR=$root/read-only
 # All places in one process: each test starts from a fresh copy's state, whose told-once flag
 # for a failed save is clear again.
-"$tests" --gtest_filter='Places/FaultPlaces.*'
+run_tests "$tests" 'Places/FaultPlaces.*'

@@ -6,6 +6,7 @@
 # Usage: scripts/prove-long.sh [FUZZ_SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/gtest-step.sh
 fuzz_seconds=${1:-600}
 scripts/install-deps.sh test
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -18,14 +19,14 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 echo "== concurrency, crashes, program starts (long form)"
-KORVALEN_PROOF=long build/test/tests/korvalen_layer_tests \
-    --gtest_filter='ConcurrentWriters.*:TemporaryFiles.SavesKilled*:WinExecTest.ManyStarts*'
+KORVALEN_PROOF=long run_tests build/test/tests/korvalen_layer_tests \
+    'ConcurrentWriters.*:TemporaryFiles.SavesKilled*:WinExecTest.ManyStarts*'
 echo "== full disk and read-only places"
 scripts/prove-fault-places.sh build/test/tests/korvalen_tests
 echo "== clock faults"
-build/test/tests/korvalen_tests --gtest_filter='Clock/ClockFaults.*'
+run_tests build/test/tests/korvalen_tests 'Clock/ClockFaults.*'
 echo "== bad input and started programs at real start-up"
-build/test/tests/korvalen_desktop_tests --gtest_filter='Inputs/BadInputAtStart.*:Endings/StartedPrograms.*'
+run_tests build/test/tests/korvalen_desktop_tests 'Inputs/BadInputAtStart.*:Endings/StartedPrograms.*'
 echo "== fuzzing, $fuzz_seconds s a target"
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVALEN_FUZZ=ON -DKORVALEN_SANITIZE=ON \
     -DKORVALEN_QT=OFF -DKORVALEN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -40,6 +40,10 @@ constexpr int SP_USERABORT = -3;
 constexpr int SP_OUTOFDISK = -4;
 constexpr int SP_OUTOFMEMORY = -5;
 
+// Whether this system can print at all: FALSE when the platform's printing support is missing
+// (the user has been told why), so that CreateDC and Print Setup fail whatever the printer.
+BOOL PrintingAvailable();
+
 // A DC for the printer: device by name and port; for the driver "PDF" the port is the file the
 // job is written to. 0 when the printer cannot be opened. initData is not used.
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* initData);

@@ -56,7 +56,8 @@ public:
     core::ScreenSaverService* screen_saver() override { return &m_screen_saver; }
     core::HelpService* help() override { return &m_help; }
     core::FileDialogService* file_dialogs() override { return &m_file_dialog; }
-    core::PrintService* printing() override { return &m_printing; }
+    core::PrintService* printing() override { return m_printing_available ? &m_printing : nullptr; }
+    void remove_printing() { m_printing_available = false; }
 
     const std::vector<ShownMessageBox>& boxes() const { return m_boxes; }
     int open_boxes() const;
@@ -88,6 +89,7 @@ private:
     ScriptedFileDialog m_file_dialog { m_now_ms };
     RecordedPrinting m_printing { m_now_ms };
     std::string m_executable_path;
+    bool m_printing_available = true;
     bool m_stop_when_done = false;
     bool m_stopped = false;
 };

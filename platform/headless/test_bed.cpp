@@ -70,6 +70,8 @@ void TestBed::set_module_path(const std::string& path)
     m_state->backend->set_executable_path(path);
 }
 
+void TestBed::remove_printing() { m_state->backend->remove_printing(); }
+
 void TestBed::run()
 {
     m_state->backend->set_stop_when_done(true);

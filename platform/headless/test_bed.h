@@ -56,6 +56,10 @@ public:
     // and help files are looked for beside it.
     void set_module_path(const std::string& path);
 
+    // The back end offers no printing, as the desktop without its print module: every printer
+    // call fails, whatever WIN.INI names.
+    void remove_printing();
+
     // The script: steps run in order, each once the loop waits and its virtual delay has passed.
     // When the script is used up while the program still waits, the test fails loudly.
     TestBed& wait(std::int64_t ms); // virtual time passes

@@ -44,6 +44,7 @@ TEST(ConsoleReply, HelpShowsTheUsageTheScheduleFileAndTheVersion)
         << *help;
     EXPECT_NE(help->find("--version"), std::string::npos) << *help;
     EXPECT_TRUE(help->ends_with(*console_reply("--version", "/opt/korvalen/korvalen"))) << *help;
+    EXPECT_EQ(console_reply("-h", "/opt/korvalen/korvalen"), help) << "-h opens a set";
 }
 
 TEST(ConsoleReply, VersionIsOneLineWithTheProgramsVersion)

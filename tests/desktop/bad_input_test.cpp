@@ -1,6 +1,9 @@
 // The real program started on schedule files that are damaged or are no files at all, and on
-// command lines no one would type: each time the window comes up, the program ends
-// cleanly when closed, and whatever was in the schedule file's place is still there as it was.
+// command lines no one would type: each time the window comes up and an entry switched off and
+// on again is saved, the program ends cleanly when closed, and nothing is lost: every key the
+// file held reads as it did, and what was in the place of a schedule file is still there as it
+// was.
+#include "platform/win16.h"
 #include "tests/desktop/support/program_copy.h"
 #include "tests/desktop/support/x_desktop.h"
 #include "tests/support/row_name.h"
@@ -10,8 +13,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +66,59 @@ std::string place_of(const ProgramCopy& copy)
     return copy.schedule();
 }
 
+std::string section_of(int set, int entry)
+{
+    return "Schedule" + std::to_string(set) + "-Entry" + std::to_string(entry);
+}
+
+// The keys of a set's entries as the program reads them, "section key" to value: each entry's
+// eight keys that the file holds.
+std::map<std::string, std::string> keys_of_set(const std::string& file, int set)
+{
+    constexpr const char* kKeys[]
+        = { "Title", "Program", "Enabled", "IgnoreNext", "RunOnce", "Alarm", "Time", "Days" };
+    constexpr const char* kMissing = "(missing)";
+    std::map<std::string, std::string> keys;
+    std::string value(1 << 16, '\0');
+    for (int entry = 1; entry <= 5; ++entry) {
+        const std::string section = section_of(set, entry);
+        for (const char* key : kKeys) {
+            GetPrivateProfileString(section.c_str(), key, kMissing, value.data(),
+                static_cast<int>(value.size()), file.c_str());
+            if (std::string(value.c_str()) != kMissing)
+                keys[section + " " + key] = value.c_str();
+        }
+    }
+    return keys;
+}
+
+// A value as a failure shows it: its length and how it starts.
+std::string shown(const std::string& value)
+{
+    return std::to_string(value.size()) + " bytes \"" + value.substr(0, 40) + "\"";
+}
+
+bool is_enabled(const std::string& file, int set, int entry)
+{
+    return GetPrivateProfileInt(section_of(set, entry).c_str(), "Enabled", 0, file.c_str()) != 0;
+}
+
+// The box that says a change cannot be saved, once it has opened; 0 when none does.
+WindowId save_failure_box(const ChildProcess& program, WindowId main_window)
+{
+    WindowId box = 0;
+    wait_until(
+        [&] {
+            for (WindowId window : visible_windows_of(program.pid())) {
+                if (window != main_window)
+                    box = window;
+            }
+            return box != 0;
+        },
+        10s);
+    return box;
+}
+
 class BadInputAtStart : public ::testing::TestWithParam<BadInput> { };
 
 TEST_P(BadInputAtStart, WindowIsUpWithinASecondAndNothingIsLost)
@@ -70,7 +128,12 @@ TEST_P(BadInputAtStart, WindowIsUpWithinASecondAndNothingIsLost)
     const BadInput& row = GetParam();
     ProgramCopy copy;
     row.prepare(copy);
-    const std::string before = place_of(copy);
+    const std::string file = (copy.directory() / "KORVALEN.INI").string();
+    const bool is_file = std::filesystem::is_regular_file(std::filesystem::symlink_status(file));
+    const int set = std::stoi(std::string(row.caption).substr(std::strlen("Korvalen ")));
+    const std::string place_before = place_of(copy);
+    const std::map<std::string, std::string> keys_before = keys_of_set(file, set);
+    const bool enabled = is_enabled(file, set, 1);
 
     std::unique_ptr<ChildProcess> program = copy.start(row.arguments);
     // The second is a figure of an idle machine; a test that shares the machine with a build
@@ -78,11 +141,40 @@ TEST_P(BadInputAtStart, WindowIsUpWithinASecondAndNothingIsLost)
     std::optional<WindowId> window = wait_for_window(row.caption, 10s);
     ASSERT_TRUE(window) << "no window \"" << row.caption
                         << "\" within ten seconds; stderr: " << copy.error_output();
+
+    // Space on the first box, which has the focus, switches entry 1 and saves the set: off and
+    // on again, or, where nothing can be saved, once, which a box tells.
+    if (is_file) {
+        for (const bool now : { !enabled, enabled }) {
+            press_keys(*window, { "space" });
+            ASSERT_TRUE(wait_until([&] { return is_enabled(file, set, 1) == now; }, 10s))
+                << "entry 1 was not saved " << (now ? "on" : "off")
+                << "; stderr: " << copy.error_output();
+        }
+    } else {
+        press_keys(*window, { "space" });
+        const WindowId box = save_failure_box(*program, *window);
+        ASSERT_NE(box, 0u) << "no box says the change cannot be saved";
+        press_keys(box, { "Escape" });
+        ASSERT_TRUE(wait_until([&] { return !window_exists(box); }, 10s));
+    }
     request_close(*window);
     std::optional<int> status = program->wait_for_exit(10s);
     ASSERT_TRUE(status) << "the program did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    EXPECT_EQ(place_of(copy), before);
+
+    if (!is_file) {
+        EXPECT_EQ(place_of(copy), place_before);
+        return;
+    }
+    const std::map<std::string, std::string> keys_after = keys_of_set(file, set);
+    for (const auto& [key, value] : keys_before) {
+        const auto after = keys_after.find(key);
+        if (after == keys_after.end())
+            ADD_FAILURE() << key << " is gone; it was " << shown(value);
+        else if (after->second != value)
+            ADD_FAILURE() << key << " was " << shown(value) << ", is " << shown(after->second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputAtStart,

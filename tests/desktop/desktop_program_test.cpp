@@ -92,7 +92,7 @@ TEST_F(DesktopProgram, AClickOnTheThirdBoxEnablesTheThirdEntryOfTheSetAndClosing
     EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule1-Entry1", "Title"), "Other set");
 
     expect_clean_exit();
-    EXPECT_FALSE(window_exists(m_window));
+    EXPECT_TRUE(wait_until([&] { return !window_exists(m_window); }, kEffectTimeout));
 }
 
 // Space, Tab and Alt+letter reach the layer's dialog manager, which moves the focus and clicks.
@@ -122,7 +122,7 @@ TEST_F(DesktopProgram, HelpAboutCentresTheAboutBoxAndEscapeEndsIt)
     press_keys(m_window, { "alt+h", "a" });
     std::optional<WindowId> about = wait_for_window("About", kStartTimeout);
     ASSERT_TRUE(about);
-    EXPECT_TRUE(stacked_above(*about, m_window));
+    EXPECT_TRUE(wait_until([&] { return stacked_above(*about, m_window); }, kEffectTimeout));
     ScreenRect window = window_geometry(m_window);
     ScreenRect box = window_geometry(*about);
     int menu_bar = desktop_metrics(window.width).menu_bar_height_px;
@@ -160,7 +160,7 @@ TEST_F(DesktopProgramWithoutSaving, AMessageBoxStandsAboveTheWindowAndEscapeAnsw
         },
         kEffectTimeout))
         << "no message box after a failed save";
-    EXPECT_TRUE(stacked_above(*box, m_window));
+    EXPECT_TRUE(wait_until([&] { return stacked_above(*box, m_window); }, kEffectTimeout));
 
     press_keys(*box, { "Escape" });
     EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kEffectTimeout));

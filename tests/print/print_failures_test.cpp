@@ -107,6 +107,26 @@ TEST(PrintFailure, WithoutAnyDeviceValueAPrinterIsNeverOpened)
     EXPECT_TRUE(print.bed.printing().jobs().empty());
 }
 
+// Without printing support, named printer or none: the box says what helps, and Print Setup,
+// which cannot, is not what it sends the user to.
+TEST(PrintFailure, WithoutPrintingSupportTheBoxSaysToInstallAgain)
+{
+    for (const bool has_device : { true, false }) {
+        PrintBed print;
+        print.bed.remove_printing();
+        if (has_device)
+            print.use_printer();
+        print.command(IDM_PRINT).answer_box(IDOK).wait(1);
+        print.bed.run();
+        ASSERT_EQ(print.bed.message_boxes().size(), 1u);
+        EXPECT_EQ(print.bed.message_boxes().front().text,
+            "Can't get printer DC\nKorvalen's printing support is missing, so no printer can be "
+            "used. Install Korvalen again to print (./run.sh or cmake --install).")
+            << (has_device ? "with" : "without") << " a printer in WIN.INI";
+        EXPECT_TRUE(print.bed.printing().jobs().empty());
+    }
+}
+
 // Resources without the Print Report box: the box cannot be made, and the started document is
 // dropped without EndPage or EndDoc.
 TEST(PrintFailure, ABoxThatCannotBeMadeDropsTheJob)

@@ -64,15 +64,16 @@ TEST_F(ScheduleFile, EnabledEntryWritesEveryKeyInOrder)
 }
 
 // Loose spellings read by a load come back in the form a save writes; new keys follow the
-// section's last key line.
+// section's last key line. A title too long for the entry stays whole (its load cut it).
 TEST_F(ScheduleFile, LoadedValuesAreWrittenBackNormalised)
 {
     set_file("[Schedule1-Entry1]\r\nTitle=abcdefghijklmnopqrstuvwxyz\r\nEnabled=2\r\nTime=6:5PM\r\n"
              "Days=smtwhfa\r\n");
     LoadSchedule();
+    EXPECT_STREQ(TheSched[0].title, "abcdefghijklmnopqrstu");
     SaveSchedule();
     EXPECT_EQ(file_bytes(),
-        "[Schedule1-Entry1]\r\nTitle=abcdefghijklmnopqrstu\r\nEnabled=1\r\nTime=06:05PM\r\n"
+        "[Schedule1-Entry1]\r\nTitle=abcdefghijklmnopqrstuvwxyz\r\nEnabled=1\r\nTime=06:05PM\r\n"
         "Days=SMTWHFA\r\nProgram=\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\n"
             + cleared_sections(1, 2));
 

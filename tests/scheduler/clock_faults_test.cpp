@@ -1,7 +1,8 @@
 // The wall clock set forward and back while the program runs, and a machine that sleeps through
 // an entry's window: the timers go on by the monotonic clock, and the time check reads the wall
-// clock afresh at each tick. No entry fires twice in a day, none outside its window, and none
-// misses a day whose window a tick falls in.
+// clock afresh at each tick. No entry fires twice in a day, none outside its window or on a day
+// it is not due, and none misses a day whose window a tick falls in, a week later on the same
+// weekday included.
 #include "platform/headless/test_bed.h"
 #include "tests/scheduler/schedule_scenario.h"
 #include "tests/support/program_dir.h"
@@ -48,12 +49,21 @@ const std::vector<ClockEvent> kNextDay = {
     box("Late", "2026-12-21 23:58:20"),
     box("Midnight", "2026-12-22 00:00:20"),
     box("Daily", "2026-12-22 09:00:20"),
+    box("Tuesdays", "2026-12-22 09:05:20"),
 };
 
 std::vector<ClockEvent> then_next_day(std::vector<ClockEvent> events)
 {
     events.insert(events.end(), kNextDay.begin(), kNextDay.end());
     return events;
+}
+
+// Monday's and Tuesday's runs as they come without a fault, then the events.
+std::vector<ClockEvent> after_two_days(const std::vector<ClockEvent>& events)
+{
+    std::vector<ClockEvent> all = then_next_day({ box("Daily", "2026-12-21 09:00:20") });
+    all.insert(all.end(), events.begin(), events.end());
+    return all;
 }
 
 std::vector<ClockEvent> week_day_by_day()
@@ -63,6 +73,11 @@ std::vector<ClockEvent> week_day_by_day()
         const std::string date = "2026-12-" + std::to_string(day);
         const std::string next = "2026-12-" + std::to_string(day + 1);
         events.push_back(box("Daily", date + " 09:00:20"));
+        // Tuesday the 22nd, Saturday the 26th, Sunday the 27th.
+        if (day == 22)
+            events.push_back(box("Tuesdays", date + " 09:05:20"));
+        if (day == 26 || day == 27)
+            events.push_back(box("Weekends", date + " 09:05:20"));
         events.push_back(set(date + " 09:10:55", next + " 08:59:55"));
     }
     events.push_back(box("Daily", "2026-12-28 09:00:20"));
@@ -79,6 +94,8 @@ TEST_P(ClockFaults, EachEntryFiresOnceInEachWindowATickFallsIn)
     write_entry(program, 1, { "Daily", "09:00AM", "SMTWHFA" });
     write_entry(program, 2, { "Midnight", "12:00AM", "SMTWHFA" });
     write_entry(program, 3, { "Late", "11:58PM", "SMTWHFA" });
+    write_entry(program, 4, { "Tuesdays", "09:05AM", "T" });
+    write_entry(program, 5, { "Weekends", "09:05AM", "SA" });
     std::vector<SeenBox> expected;
     for (const ClockEvent& event : row.events) {
         if (event.box.empty()) {
@@ -111,7 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockFaults,
             { box("Daily", "2026-12-21 09:00:20"), box("Late", "2026-12-21 23:58:20"),
                 box("Midnight", "2026-12-22 00:00:20"),
                 set("2026-12-22 00:05:55", "2026-12-21 23:55:55"),
-                box("Daily", "2026-12-22 09:00:20") },
+                box("Daily", "2026-12-22 09:00:20"), box("Tuesdays", "2026-12-22 09:05:20") },
+            "2026-12-22 09:10:00" },
+        // On the same weekday a week on, into the weekly entry's window: it is due again.
+        ClockCase { "AWeekForwardIntoTheWindow",
+            after_two_days({ set("2026-12-22 09:10:55", "2026-12-29 09:06:55"),
+                box("Tuesdays", "2026-12-29 09:07:20") }),
+            "2026-12-29 09:10:00" },
+        // Back a day once Tuesday's runs are done: none runs a second time on either day.
+        ClockCase { "ADayBackAfterEveryEntryRan",
+            after_two_days({ set("2026-12-22 09:10:55", "2026-12-21 09:10:55") }),
             "2026-12-22 09:10:00" },
         ClockCase { "ASleepThroughTheWindow",
             then_next_day({ set("2026-12-21 08:59:55", "2026-12-21 09:05:55") }),

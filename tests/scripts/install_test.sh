@@ -2,7 +2,8 @@
 # cmake --install into a fresh HOME: the program folder, the link, the launcher (it validates and
 # its Exec line starts the program), the theme's icons and an autostart entry (it validates);
 # then the uninstall takes all of it away but the schedule file. A prefix with a blank in it
-# gets a quoted Exec line that still starts the program.
+# gets a quoted Exec line that still starts the program; one with a line break and a tab an
+# escaped one, and no autostart entry. The autostart takes one set at a time.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -78,6 +79,8 @@ exec_words "$entry"
 [ ! -e "$entry" ] || fail "the autostart entry was not removed"
 "$prefix/bin/korvalen-autostart" add 3 >/dev/null
 "$prefix/bin/korvalen-autostart" add 0 2>/dev/null && fail "set 0 was taken"
+"$prefix/bin/korvalen-autostart" add 5 6 2>/dev/null && fail "add 5 6 was taken"
+[ ! -e "$XDG_CONFIG_HOME/autostart/korvalen-5.desktop" ] || fail "add 5 6 wrote an entry"
 
 printf '[Schedule3-Entry1]\r\nTitle=Kept\r\n' >"$program_dir/KORVALEN.INI"
 touch "$program_dir/KORVALEN.INI.lock" "$program_dir/KORVALEN.INI.sets.lock"
@@ -97,6 +100,21 @@ exec_words "$blank_prefix/share/applications/korvalen.desktop"
 validate "$XDG_CONFIG_HOME/autostart/korvalen-2.desktop"
 exec_words "$XDG_CONFIG_HOME/autostart/korvalen-2.desktop"
 [ "${words[*]}" = "$blank_prefix/share/korvalen/korvalen 2" ] || fail "the autostart entry starts ${words[*]}"
+
+# A line break and a tab in the prefix: the launcher's Exec line has them escaped and validates;
+# an autostart entry is refused with the reason; the uninstall takes no other install's entry.
+odd_prefix="$home/my programs"$'\n\t'"odd/.local"
+install_into "$odd_prefix"
+validate "$odd_prefix/share/applications/korvalen.desktop"
+grep -qxF "Exec=\"$home/my programs\\n\\todd/.local/share/korvalen/korvalen\"" \
+    "$odd_prefix/share/applications/korvalen.desktop" || fail "the launcher's Exec line: $(grep '^Exec=' "$odd_prefix/share/applications/korvalen.desktop")"
+said=$("$odd_prefix/bin/korvalen-autostart" add 4 2>&1) && fail "an autostart entry was written for $odd_prefix"
+grep -q 'line break, tab' <<<"$said" || fail "the refusal does not say why: $said"
+[ ! -e "$XDG_CONFIG_HOME/autostart/korvalen-4.desktop" ] || fail "a refused autostart entry was written"
+"$odd_prefix/bin/korvalen-uninstall" >/dev/null
+[ ! -e "$odd_prefix/share/korvalen" ] || fail "the program folder of $odd_prefix stays"
+[ -e "$XDG_CONFIG_HOME/autostart/korvalen-2.desktop" ] || fail "the uninstall took another install's autostart entry"
+
 "$blank_prefix/bin/korvalen-uninstall" >/dev/null
 [ ! -e "$blank_prefix/share/korvalen" ] || fail "the program folder stays without a schedule file"
 [ ! -e "$XDG_CONFIG_HOME/autostart/korvalen-2.desktop" ] || fail "the autostart entry stays"

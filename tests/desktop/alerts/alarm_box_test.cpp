@@ -106,14 +106,15 @@ TEST_F(AlarmBox, StandsUrgentAboveTheUsersWindowAndNoKeyAnswersItInItsFirstSecon
     // What the user types as the box appears stays with the program the user types in.
     press_key("space");
     EXPECT_EQ(active_window(), m_other);
-    EXPECT_TRUE(stacked_above(m_box, m_other));
     EXPECT_TRUE(has_urgency_hint(m_box));
     EXPECT_TRUE(wait_until(
         [&] {
-            return has_state(m_box, kDemandsAttention) && has_state(m_box, "_NET_WM_STATE_ABOVE");
+            return has_state(m_box, kDemandsAttention) && has_state(m_box, "_NET_WM_STATE_ABOVE")
+                && stacked_above(m_box, m_other);
         },
         kKeyGuard / 2))
-        << "states: " << joined(window_states(m_box));
+        << "states: " << joined(window_states(m_box))
+        << (stacked_above(m_box, m_other) ? "" : "; not above the user's window");
 
     // The user turns to the box at once and goes on typing: no key answers it in its first
     // second, nor do the repeats of a key held down past it.
@@ -126,10 +127,15 @@ TEST_F(AlarmBox, StandsUrgentAboveTheUsersWindowAndNoKeyAnswersItInItsFirstSecon
 
     press_key("space");
     EXPECT_TRUE(wait_until([&] { return !window_exists(m_box); }, kEffectTimeout));
-    for (WindowId window : visible_windows_of(m_program->pid())) {
-        EXPECT_FALSE(has_urgency_hint(window)) << window;
-        EXPECT_FALSE(has_state(window, kDemandsAttention)) << window;
-    }
+    const auto calls_for_attention = [&] {
+        for (WindowId window : visible_windows_of(m_program->pid())) {
+            if (has_urgency_hint(window) || has_state(window, kDemandsAttention))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(wait_until([&] { return !calls_for_attention(); }, kEffectTimeout))
+        << "a window of the program still calls for attention";
     expect_clean_exit();
 }
 
@@ -158,7 +164,8 @@ TEST_F(AlarmBox, ANotificationGoesWithItLeadsBackToItAndIsWithdrawnWhenItIsAnswe
     // The user has put the box out of sight; picking the notification brings it back to the
     // front with the keyboard, and the notification stays while the box is open.
     minimize(m_box);
-    ASSERT_FALSE(is_viewable(m_box));
+    ASSERT_TRUE(wait_until([&] { return !is_viewable(m_box); }, kEffectTimeout))
+        << "the window manager did not minimise the box";
     server.pick_top();
     EXPECT_TRUE(
         wait_until([&] { return is_viewable(m_box) && active_window() == m_box; }, kEffectTimeout));

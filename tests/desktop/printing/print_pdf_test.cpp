@@ -85,6 +85,7 @@ TEST(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgramG
     const std::optional<WindowId> report_box = wait_for_window("Error", kPrintTimeout);
     ASSERT_TRUE(report_box);
     press_keys(*report_box, { "Escape" });
+    ASSERT_TRUE(wait_until([&] { return !window_exists(*report_box); }, kPrintTimeout));
     press_keys(*box, { "Return" });
     EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kPrintTimeout));
     EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf")));
