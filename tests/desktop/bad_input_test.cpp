@@ -1,14 +1,12 @@
 // The real program started on schedule files that are damaged or are no files at all, and on
 // command lines no one would type: each time the window comes up, the program ends
 // cleanly when closed, and whatever was in the schedule file's place is still there as it was.
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +14,6 @@
 #include <vector>
 
 using namespace desktop;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,28 +58,19 @@ std::string place_of(const ProgramCopy& copy)
     return copy.schedule();
 }
 
-class BadInputAtStart : public ::testing::TestWithParam<BadInput> { };
+class BadInputAtStart : public ProgramFixture, public ::testing::WithParamInterface<BadInput> { };
 
 TEST_P(BadInputAtStart, WindowIsUpWithinASecondAndNothingIsLost)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     const BadInput& row = GetParam();
-    ProgramCopy copy;
-    row.prepare(copy);
-    const std::string before = place_of(copy);
+    row.prepare(m_copy);
+    const std::string before = place_of(m_copy);
 
-    std::unique_ptr<ChildProcess> program = copy.start(row.arguments);
     // The second is a figure of an idle machine; a test that shares the machine with a build
     // allows more, so it proves the window comes up, not how fast.
-    std::optional<WindowId> window = wait_for_window(row.caption, 10s);
-    ASSERT_TRUE(window) << "no window \"" << row.caption
-                        << "\" within ten seconds; stderr: " << copy.error_output();
-    request_close(*window);
-    std::optional<int> status = program->wait_for_exit(10s);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    EXPECT_EQ(place_of(copy), before);
+    ASSERT_NO_FATAL_FAILURE(start(row.arguments, row.caption));
+    expect_clean_exit();
+    EXPECT_EQ(place_of(m_copy), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputAtStart,
