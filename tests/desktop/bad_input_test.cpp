@@ -4,14 +4,12 @@
 // file held reads as it did, and what was in the place of a schedule file is still there as it
 // was.
 #include "platform/win16.h"
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstring>
 #include <filesystem>
@@ -119,52 +117,43 @@ WindowId save_failure_box(const ChildProcess& program, WindowId main_window)
     return box;
 }
 
-class BadInputAtStart : public ::testing::TestWithParam<BadInput> { };
+class BadInputAtStart : public ProgramFixture, public ::testing::WithParamInterface<BadInput> { };
 
 TEST_P(BadInputAtStart, WindowIsUpWithinASecondAndNothingIsLost)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     const BadInput& row = GetParam();
-    ProgramCopy copy;
-    row.prepare(copy);
-    const std::string file = (copy.directory() / "KORVALEN.INI").string();
+    row.prepare(m_copy);
+    const std::string file = (m_copy.directory() / "KORVALEN.INI").string();
     const bool is_file = std::filesystem::is_regular_file(std::filesystem::symlink_status(file));
     const int set = std::stoi(std::string(row.caption).substr(std::strlen("Korvalen ")));
-    const std::string place_before = place_of(copy);
+    const std::string place_before = place_of(m_copy);
     const std::map<std::string, std::string> keys_before = keys_of_set(file, set);
     const bool enabled = is_enabled(file, set, 1);
 
-    std::unique_ptr<ChildProcess> program = copy.start(row.arguments);
     // The second is a figure of an idle machine; a test that shares the machine with a build
     // allows more, so it proves the window comes up, not how fast.
-    std::optional<WindowId> window = wait_for_window(row.caption, 10s);
-    ASSERT_TRUE(window) << "no window \"" << row.caption
-                        << "\" within ten seconds; stderr: " << copy.error_output();
+    ASSERT_NO_FATAL_FAILURE(start(row.arguments, row.caption));
 
     // Space on the first box, which has the focus, switches entry 1 and saves the set: off and
     // on again, or, where nothing can be saved, once, which a box tells.
     if (is_file) {
         for (const bool now : { !enabled, enabled }) {
-            press_keys(*window, { "space" });
+            press_keys(m_window, { "space" });
             ASSERT_TRUE(wait_until([&] { return is_enabled(file, set, 1) == now; }, 10s))
                 << "entry 1 was not saved " << (now ? "on" : "off")
-                << "; stderr: " << copy.error_output();
+                << "; stderr: " << m_copy.error_output();
         }
     } else {
-        press_keys(*window, { "space" });
-        const WindowId box = save_failure_box(*program, *window);
+        press_keys(m_window, { "space" });
+        const WindowId box = save_failure_box(*m_program, m_window);
         ASSERT_NE(box, 0u) << "no box says the change cannot be saved";
         press_keys(box, { "Escape" });
         ASSERT_TRUE(wait_until([&] { return !window_exists(box); }, 10s));
     }
-    request_close(*window);
-    std::optional<int> status = program->wait_for_exit(10s);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    expect_clean_exit();
 
     if (!is_file) {
-        EXPECT_EQ(place_of(copy), place_before);
+        EXPECT_EQ(place_of(m_copy), place_before);
         return;
     }
     const std::map<std::string, std::string> keys_after = keys_of_set(file, set);

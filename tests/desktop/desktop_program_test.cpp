@@ -1,8 +1,7 @@
 // The real program on the X display, driven from outside as a user would: the window, a mouse
 // click on a check box, dialog keys, closing, and a start without a display.
 #include "tests/desktop/support/desktop_metrics.h"
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
 constexpr auto kEffectTimeout = 5s;
 
 // Five titled entries of set 3, all off, and one of set 1 that no test touches.
@@ -30,36 +28,18 @@ std::string enabled(const ProgramCopy& copy, int entry)
 }
 
 // The program on set 3 with its window up.
-class DesktopProgram : public ::testing::Test {
+class DesktopProgram : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        if (!has_display())
-            GTEST_SKIP() << "no X display for the desktop tests";
+        ProgramFixture::SetUp();
+        if (IsSkipped())
+            return;
         prepare_schedule();
-        m_program = m_copy.start({ "3" });
-        std::optional<WindowId> window = wait_for_window("Korvalen 3", kStartTimeout);
-        ASSERT_TRUE(window) << "no window captioned \"Korvalen 3\"; stderr: "
-                            << m_copy.error_output();
-        m_window = *window;
+        ASSERT_NO_FATAL_FAILURE(start({ "3" }, "Korvalen 3"));
     }
 
     virtual void prepare_schedule() { m_copy.write_schedule(kSchedule); }
-
-    // Closes the window as the window manager's close button does and returns the exit status.
-    std::optional<int> close_window()
-    {
-        request_close(m_window);
-        return m_program->wait_for_exit(kStartTimeout);
-    }
-
-    void expect_clean_exit()
-    {
-        std::optional<int> status = close_window();
-        ASSERT_TRUE(status) << "the program did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-        EXPECT_EQ(WEXITSTATUS(*status), 0);
-    }
 
     // The click that switches entry 3, in the middle of box 103.
     void click_third_box()
@@ -71,10 +51,6 @@ protected:
         click_at(window.x + (15 + 101 / 2) * bx / 4,
             window.y + metrics.menu_bar_height_px + (48 + 6) * by / 8);
     }
-
-    ProgramCopy m_copy;
-    std::unique_ptr<ChildProcess> m_program;
-    WindowId m_window = 0;
 };
 
 TEST_F(DesktopProgram, AClickOnTheThirdBoxEnablesTheThirdEntryOfTheSetAndClosingExitsWithZero)
@@ -120,7 +96,7 @@ TEST_F(DesktopProgram, SpaceTabAndMnemonicsWorkOnTheListPanel)
 TEST_F(DesktopProgram, HelpAboutCentresTheAboutBoxAndEscapeEndsIt)
 {
     press_keys(m_window, { "alt+h", "a" });
-    std::optional<WindowId> about = wait_for_window("About", kStartTimeout);
+    std::optional<WindowId> about = wait_for_window("About", kProgramTimeout);
     ASSERT_TRUE(about);
     EXPECT_TRUE(wait_until([&] { return stacked_above(*about, m_window); }, kEffectTimeout));
     ScreenRect window = window_geometry(m_window);
@@ -173,7 +149,7 @@ TEST(DesktopStart, WithoutADisplayTheProgramSaysSoInOneLineAndFails)
 {
     ProgramCopy copy;
     auto program = copy.start({ "3" }, { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" });
-    std::optional<int> status = program->wait_for_exit(kStartTimeout);
+    std::optional<int> status = program->wait_for_exit(kProgramTimeout);
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_NE(WEXITSTATUS(*status), 0);

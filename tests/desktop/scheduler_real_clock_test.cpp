@@ -1,9 +1,7 @@
 // The real program on the real clock and its real 30-second timer: an entry set for the minute
 // in which the first tick falls starts its program at that tick.
-#include "tests/desktop/support/child_process.h"
 #include "tests/desktop/support/first_tick.h"
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +9,14 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
-
 using namespace desktop;
-using namespace std::chrono_literals;
 
 namespace {
 
-// Room for a machine busy with the parallel headless tests.
-constexpr auto kStartTimeout = 30s;
+using SchedulerRealClock = ProgramFixture;
 
-TEST(SchedulerRealClock, TheFirstTickStartsAnEntryDueInItsMinute)
+TEST_F(SchedulerRealClock, TheFirstTickStartsAnEntryDueInItsMinute)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     const TempDir dir;
     const std::string script = dir.file("fired.sh");
     const std::string fired = dir.file("fired");
@@ -32,23 +24,16 @@ TEST(SchedulerRealClock, TheFirstTickStartsAnEntryDueInItsMinute)
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 
     const std::string time = first_tick_time();
-    const ProgramCopy copy;
-    copy.write_schedule("[Schedule1-Entry1]\nTitle=Tick\nProgram=" + script + " " + fired
+    m_copy.write_schedule("[Schedule1-Entry1]\nTitle=Tick\nProgram=" + script + " " + fired
         + " tick\nEnabled=1\nIgnoreNext=0\nRunOnce=0\nAlarm=0\nTime=" + time + "\nDays=SMTWHFA\n");
-    const std::unique_ptr<ChildProcess> program = copy.start({ "1" });
-    const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-    ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
 
     EXPECT_TRUE(wait_until([&] { return std::filesystem::exists(fired); }, kFirstTickTimeout))
         << "nothing started for an entry set for " << time;
     EXPECT_EQ(read_bytes(fired), "tick\n");
 
-    request_close(*window);
-    const std::optional<int> status = program->wait_for_exit(kStartTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_EQ(ini_value(copy.schedule(), "Schedule1-Entry1", "Enabled"), "1");
+    ASSERT_NO_FATAL_FAILURE(expect_clean_exit());
+    EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule1-Entry1", "Enabled"), "1");
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 // close button both send WM_CLOSE) or ended by SIGTERM: they run in sessions of their own. The
 // clock runs ten times fast (faketime), so that the first tick, 30 seconds after the start, comes
 // after three.
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -52,27 +51,23 @@ struct Ending {
     bool by_signal;
 };
 
-class StartedPrograms : public ::testing::TestWithParam<Ending> { };
+class StartedPrograms : public ProgramFixture, public ::testing::WithParamInterface<Ending> { };
 
 TEST_P(StartedPrograms, OutliveKorvalen)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     if (!on_path("faketime"))
         GTEST_SKIP() << "no faketime (Debian package faketime)";
     const Ending& ending = GetParam();
     // A sleep of its own length, so that it can be told from every other process.
     const std::string length = "60." + std::to_string(std::random_device {}() % 1000000);
-    ProgramCopy copy;
-    copy.write_schedule("[Schedule1-Entry1]\r\nTitle=Sleeper\r\nProgram=/usr/bin/env -u LD_PRELOAD "
-                        "-u FAKETIME /bin/sleep "
+    m_copy.write_schedule(
+        "[Schedule1-Entry1]\r\nTitle=Sleeper\r\nProgram=/usr/bin/env -u LD_PRELOAD "
+        "-u FAKETIME /bin/sleep "
         + length
         + "\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\n"
           "Days=SMTWHFA\r\n");
-    std::unique_ptr<ChildProcess> program = copy.start_through(
-        { "/usr/bin/env", "faketime", "-f", "@2026-12-21 08:59:50 x10" }, { "1" });
-    std::optional<WindowId> window = wait_for_window("Korvalen 1", 15s);
-    ASSERT_TRUE(window) << "stderr: " << copy.error_output();
+    ASSERT_NO_FATAL_FAILURE(start(
+        { "1" }, "Korvalen 1", { "/usr/bin/env", "faketime", "-f", "@2026-12-21 08:59:50 x10" }));
     std::optional<pid_t> sleeper;
     ASSERT_TRUE(
         wait_until([&] { return (sleeper = process_with_argument(length)).has_value(); }, 15s))
@@ -81,11 +76,11 @@ TEST_P(StartedPrograms, OutliveKorvalen)
     // faketime runs Korvalen as its child and waits for it: the signal goes to the process
     // that owns the window.
     if (ending.by_signal)
-        ASSERT_EQ(kill(window_pid(*window), SIGTERM), 0);
+        ASSERT_EQ(kill(window_pid(m_window), SIGTERM), 0);
     else
-        request_close(*window); // File, Exit sends the same WM_CLOSE
+        request_close(m_window); // File, Exit sends the same WM_CLOSE
 
-    std::optional<int> status = program->wait_for_exit(10s);
+    std::optional<int> status = m_program->wait_for_exit(10s);
     ASSERT_TRUE(status) << "Korvalen did not end";
 
     EXPECT_TRUE(alive(*sleeper)) << "the started program ended with Korvalen";

@@ -47,8 +47,7 @@ class ChangePanelAccessibility : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!has_display())
-            GTEST_SKIP() << "no X display for the desktop tests";
+        SKIP_WITHOUT_X_DISPLAY();
         m_bed = std::make_unique<QtLayerBed>(QStringLiteral("Fusion"), 10);
         SCHED_S& entry = TheSched[1];
         entry = {};

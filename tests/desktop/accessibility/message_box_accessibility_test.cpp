@@ -17,8 +17,7 @@ namespace {
 
 TEST(MessageBoxAccessibility, TheAlarmBoxIsAnAlertWhoseTextIsItsMessage)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
+    SKIP_WITHOUT_X_DISPLAY();
     QtLayerBed bed(QStringLiteral("Fusion"), 0);
     core::MessageBoxRequest alarm;
     alarm.id = 1;

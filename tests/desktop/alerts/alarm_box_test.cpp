@@ -5,10 +5,9 @@
 #include "platform/core/dialogs/alert_box.h"
 #include "tests/desktop/support/first_tick.h"
 #include "tests/desktop/support/notification_server.h"
-#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/desktop/support/scoped_variable.h"
 #include "tests/desktop/support/session_bus.h"
-#include "tests/desktop/support/x_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,11 @@
 #include <cctype>
 #include <thread>
 
-#include <sys/wait.h>
-
 using namespace desktop;
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
 constexpr auto kEffectTimeout = 5s;
 constexpr std::chrono::milliseconds kKeyGuard { core::kAlertKeyGuard_ms };
 constexpr const char* kDemandsAttention = "_NET_WM_STATE_DEMANDS_ATTENTION";
@@ -36,25 +32,15 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-class AlarmBox : public ::testing::Test {
+class AlarmBox : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        if (!has_display())
-            GTEST_SKIP() << "no X display for the desktop tests";
-    }
-
     // The program on set 1 with an alarm entry "Tea time" due at its first tick.
     void start_program()
     {
         m_copy.write_schedule("[Schedule1-Entry1]\r\nTitle=Tea time\r\nProgram=\r\nEnabled=1\r\n"
                               "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=1\r\nTime="
             + first_tick_time() + "\r\nDays=SMTWHFA\r\n");
-        m_program = m_copy.start({ "1" });
-        std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-        ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: "
-                            << m_copy.error_output();
-        m_window = *window;
+        start({ "1" }, "Korvalen 1");
     }
 
     // Another program, which the user works in: it has the keyboard.
@@ -64,7 +50,7 @@ protected:
             std::vector<std::string> { "/usr/bin/env", "xmessage", "-title", "Other client",
                 "-geometry", "+520+440", "Typing a letter here" },
             "/", "/dev/null");
-        std::optional<WindowId> window = wait_for_window("Other client", kStartTimeout);
+        std::optional<WindowId> window = wait_for_window("Other client", kProgramTimeout);
         ASSERT_TRUE(window) << "xmessage did not show";
         m_other = *window;
         activate(m_other);
@@ -78,19 +64,8 @@ protected:
         m_box_opened = std::chrono::steady_clock::now();
     }
 
-    void expect_clean_exit()
-    {
-        request_close(m_window);
-        std::optional<int> status = m_program->wait_for_exit(kStartTimeout);
-        ASSERT_TRUE(status) << "the program did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-        EXPECT_EQ(WEXITSTATUS(*status), 0);
-    }
-
-    ProgramCopy m_copy;
-    std::unique_ptr<ChildProcess> m_program;
     std::unique_ptr<ChildProcess> m_other_client;
-    WindowId m_window = 0, m_other = 0, m_box = 0;
+    WindowId m_other = 0, m_box = 0;
     std::chrono::steady_clock::time_point m_box_opened;
 };
 

@@ -2,10 +2,8 @@
 // in a folder; the page is read back with pdftotext. The scheduler is a private one that
 // test.sh starts with scripts/start-private-cups.sh and names in CUPS_SERVER, the folder in
 // KORVALEN_CUPS_PDF_DIR; the system's scheduler is never asked.
-#include "tests/desktop/support/child_process.h"
-#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/desktop/support/schedule_report.h"
-#include "tests/desktop/support/x_desktop.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
 // The queue passes the program's PDF to its back end unchanged: well within a second, more on a
 // busy machine.
 constexpr auto kPrintTimeout = 30s;
@@ -96,36 +93,31 @@ private:
 
 bool queue_is_idle() { return run_command({ "lpstat", "-o", kQueue }).output.empty(); }
 
-TEST(PrintCups, TheReportComesOutOfTheQueueAsOnePageWithTheDateLineAndTheFiveEntries)
+using PrintCups = ProgramFixture;
+
+TEST_F(PrintCups, TheReportComesOutOfTheQueueAsOnePageWithTheDateLineAndTheFiveEntries)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     if (const std::optional<std::string> reason = cups_unusable())
         GTEST_SKIP() << *reason;
     const QueueOutput output(std::getenv("KORVALEN_CUPS_PDF_DIR"));
     const TempDir dir;
     const WinIniPrinter printer(dir.path(), kQueue + ",CUPS,ipp://localhost/printers/" + kQueue);
-    const ProgramCopy copy;
     const DailySchedule schedule = five_daily_entries();
-    copy.write_schedule(schedule.text);
-    const std::unique_ptr<ChildProcess> program = copy.start({ "1" });
-    const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-    ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
+    m_copy.write_schedule(schedule.text);
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
 
-    print_schedules(*window);
+    print_schedules(m_window);
     // The back end renames the file into place when it is whole; the job then leaves the queue.
     ASSERT_TRUE(
         wait_until([&] { return !output.new_files().empty() && queue_is_idle(); }, kPrintTimeout))
         << "no PDF from the queue; " << run_command({ "lpstat", "-l", "-p", kQueue }).output
-        << "stderr: " << copy.error_output();
+        << "stderr: " << m_copy.error_output();
 
     const std::vector<fs::path> files = output.new_files();
     ASSERT_EQ(files.size(), 1u) << "one job, one file";
     expect_report(files.front().string(), schedule);
 
-    request_close(*window);
-    const std::optional<int> status = program->wait_for_exit(kStartTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
+    ASSERT_TRUE(close_window()) << "the program did not end after its window was closed";
 }
 
 } // namespace

@@ -2,10 +2,8 @@
 // page is read back with pdftotext. Qt PrintSupport is loaded with the first print, and the
 // sound library not at all until a sound plays; without its print module the user is told why
 // printing fails.
-#include "tests/desktop/support/child_process.h"
-#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/desktop/support/schedule_report.h"
-#include "tests/desktop/support/x_desktop.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
 constexpr auto kPrintTimeout = 20s;
 
 bool maps_library(int pid, const std::string& name)
@@ -32,28 +29,25 @@ bool maps_library(int pid, const std::string& name)
     return false;
 }
 
-TEST(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
+using PrintPdf = ProgramFixture;
+
+TEST_F(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     const TempDir dir;
     const std::string pdf = dir.file("report.pdf");
     const WinIniPrinter printer(dir.path(), "PDF file,PDF," + pdf);
-    const ProgramCopy copy;
     const DailySchedule schedule = five_daily_entries();
-    copy.write_schedule(schedule.text);
-    const std::unique_ptr<ChildProcess> program = copy.start({ "1" });
-    const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-    ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
+    m_copy.write_schedule(schedule.text);
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
 
-    EXPECT_FALSE(maps_library(program->pid(), "libQt6PrintSupport"));
-    EXPECT_FALSE(maps_library(program->pid(), "libcanberra"));
+    EXPECT_FALSE(maps_library(m_program->pid(), "libQt6PrintSupport"));
+    EXPECT_FALSE(maps_library(m_program->pid(), "libcanberra"));
 
-    print_schedules(*window);
+    print_schedules(m_window);
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(pdf); }, kPrintTimeout))
-        << "no PDF written; stderr: " << copy.error_output();
-    EXPECT_TRUE(maps_library(program->pid(), "libQt6PrintSupport"));
-    EXPECT_FALSE(maps_library(program->pid(), "libcanberra"));
+        << "no PDF written; stderr: " << m_copy.error_output();
+    EXPECT_TRUE(maps_library(m_program->pid(), "libQt6PrintSupport"));
+    EXPECT_FALSE(maps_library(m_program->pid(), "libcanberra"));
 
     expect_report(pdf, schedule);
     // Nothing but the PDF itself is left beside it.
@@ -61,26 +55,19 @@ TEST(PrintPdf, TheReportIsOnePageWithTheDateLineAndTheFiveEntries)
                   std::filesystem::directory_iterator()),
         2); // report.pdf and the korvalen folder
 
-    request_close(*window);
-    const std::optional<int> status = program->wait_for_exit(kStartTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
+    ASSERT_TRUE(close_window()) << "the program did not end after its window was closed";
 }
 
-TEST(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgramGoesOn)
+TEST_F(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgramGoesOn)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
     const TempDir dir;
     const WinIniPrinter printer(dir.path(), "PDF file,PDF," + dir.file("report.pdf"));
-    const ProgramCopy copy;
-    std::filesystem::remove(copy.directory() / "korvalen-print.so");
-    const std::unique_ptr<ChildProcess> program = copy.start({ "1" });
-    const std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-    ASSERT_TRUE(window) << "no window captioned \"Korvalen 1\"; stderr: " << copy.error_output();
+    std::filesystem::remove(m_copy.directory() / "korvalen-print.so");
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
 
-    print_schedules(*window);
+    print_schedules(m_window);
     const std::optional<WindowId> box = wait_for_window("Korvalen", kPrintTimeout);
-    ASSERT_TRUE(box) << "no box says why nothing prints; stderr: " << copy.error_output();
+    ASSERT_TRUE(box) << "no box says why nothing prints; stderr: " << m_copy.error_output();
     // The report's own box about the printer follows, application-modal: it is answered first.
     const std::optional<WindowId> report_box = wait_for_window("Error", kPrintTimeout);
     ASSERT_TRUE(report_box);
@@ -90,10 +77,7 @@ TEST(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgramG
     EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kPrintTimeout));
     EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf")));
 
-    request_close(*window);
-    const std::optional<int> status = program->wait_for_exit(kStartTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its window was closed";
-    EXPECT_EQ(*status, 0);
+    expect_clean_exit();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // type keys, and ask the window to close as a window manager does.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -60,3 +62,10 @@ void press_key(const std::string& key);
 void hold_key(const std::string& key, std::chrono::milliseconds held);
 
 } // namespace desktop
+
+// Skips the test, from its body or its fixture's SetUp, when there is no X display to run it on.
+#define SKIP_WITHOUT_X_DISPLAY()                                                                   \
+    do {                                                                                           \
+        if (!::desktop::has_display())                                                             \
+            GTEST_SKIP() << "no X display for the desktop tests";                                  \
+    } while (false)

@@ -1,8 +1,7 @@
 // The change panel in the real program: opened from the menu with the keyboard, edited with
 // real key presses and mouse clicks, and saved with Ok.
 #include "tests/desktop/support/desktop_metrics.h"
-#include "tests/desktop/support/program_copy.h"
-#include "tests/desktop/support/x_desktop.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,6 @@
 // After the test framework: Xlib's macros (None, Bool) would clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <sys/wait.h>
 
 #include <ostream>
 #include <string>
@@ -24,7 +21,6 @@ namespace {
 
 using test_support::PrintTo;
 
-constexpr auto kStartTimeout = 15s;
 constexpr auto kEffectTimeout = 5s;
 
 // Entry 1's title is in Latin-1, as an older editor may have saved it.
@@ -54,18 +50,15 @@ bool shows_something(const ScreenRect& area)
     return varied;
 }
 
-class DesktopChangePanel : public ::testing::Test {
+class DesktopChangePanel : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        if (!has_display())
-            GTEST_SKIP() << "no X display for the desktop tests";
+        ProgramFixture::SetUp();
+        if (IsSkipped())
+            return;
         m_copy.write_schedule(kSchedule);
-        m_program = m_copy.start({ "3" });
-        std::optional<WindowId> window = wait_for_window("Korvalen 3", kStartTimeout);
-        ASSERT_TRUE(window) << "no window captioned \"Korvalen 3\"; stderr: "
-                            << m_copy.error_output();
-        m_window = *window;
+        ASSERT_NO_FATAL_FAILURE(start({ "3" }, "Korvalen 3"));
         m_client = window_geometry(m_window);
         const DesktopMetrics metrics = desktop_metrics(m_client.width);
         m_bx = metrics.base_unit_x;
@@ -100,18 +93,6 @@ protected:
         return copied.value_or("(nothing on the clipboard)");
     }
 
-    void expect_clean_exit() const
-    {
-        request_close(m_window);
-        std::optional<int> status = m_program->wait_for_exit(kStartTimeout);
-        ASSERT_TRUE(status) << "the program did not end after its window was closed";
-        ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-        EXPECT_EQ(WEXITSTATUS(*status), 0);
-    }
-
-    ProgramCopy m_copy;
-    std::unique_ptr<ChildProcess> m_program;
-    WindowId m_window = 0;
     ScreenRect m_client;
     int m_bx = 0, m_by = 0, m_panel_top = 0;
 };

@@ -20,8 +20,7 @@ BOOL silent_proc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 TEST(DialogFrame, BoxesHaveNoMinimiseOrMaximiseButtonAndShowTheirWholeCaption)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
+    SKIP_WITHOUT_X_DISPLAY();
     QtLayerBed bed(QStringLiteral("Fusion"), 16);
     const struct {
         const char* name;

@@ -171,8 +171,7 @@ class TemplateFit : public testing::TestWithParam<FitRow> { };
 TEST_P(TemplateFit, EveryControlShowsItsWholeTextInItsPlace)
 {
     const FitRow& row = GetParam();
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
+    SKIP_WITHOUT_X_DISPLAY();
     test_application();
     const QString style = *row.style ? QString::fromLatin1(row.style) : initial_style_name();
     if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
