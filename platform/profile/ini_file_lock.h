@@ -5,8 +5,9 @@
 // Reading the lock file is all it takes to hold the lock, so it is created readable only by those
 // who may write the INI file, and a lock file that someone else could have planted is refused: a
 // symbolic link, anything but a regular file, or a file owned by neither this user nor the INI
-// file's owner. A writer waits for a lock held elsewhere at most kLockWaitLimit and then gives up,
-// so no other process can stop the caller for longer.
+// file's owner. A writer waits for a lock held elsewhere in the kernel's queue, where it is served
+// in its turn, at most kLockWaitLimit, and then gives up, so no other process can stop the caller
+// for longer.
 #pragma once
 
 #include <chrono>
