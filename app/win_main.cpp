@@ -50,6 +50,17 @@ std::int16_t give_up_start(std::int16_t exit_code)
     return exit_code;
 }
 
+// Said once, over the running window: the set runs, but nothing keeps a second copy off it.
+void tell_set_not_marked_open()
+{
+    std::snprintf(szString, sizeof szString,
+        "Schedule set %d cannot be marked as open in %s.sets.lock: a program that is not "
+        "Korvalen holds a lock there.\nKorvalen runs the set anyway. Until that program ends, do "
+        "not open set %d in a second Korvalen window, or its entries may run twice.",
+        nSchedule, szIniFile, nSchedule);
+    MessageBox(hWndMain, szString, "Korvalen", MB_OK | MB_ICONEXCLAMATION);
+}
+
 void make_panel_procedures()
 {
     lpfnMAINDSPMsgProc = MakeProcInstance(MAINDSPMsgProc, hInst);
@@ -88,7 +99,8 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     }
     if (!MakePathNames())
         return give_up_start(kExitPathTooLong);
-    if (!ClaimScheduleSet(szIniFile, nSchedule)) {
+    const SetClaim claim = ClaimScheduleSet(szIniFile, nSchedule);
+    if (claim == SetClaim::OpenElsewhere) {
         std::snprintf(szString, sizeof szString,
             "Schedule set %d is already open in another Korvalen window.\nSwitch to that window, "
             "or start Korvalen with another set number.",
@@ -110,6 +122,8 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     }
     ShowWindow(hWndMain, nCmdShow);
     SetFocus(hDlgMAINDSP);
+    if (claim == SetClaim::BlockedByStranger)
+        tell_set_not_marked_open();
 
     const WPARAM exit_code = RunMessageLoop();
 

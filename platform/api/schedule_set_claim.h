@@ -5,10 +5,22 @@
 
 #include "platform/api/types.h"
 
-// FALSE only when another process holds the set. Where no claim can be kept (a read-only
-// folder, a schedule file that is not a regular file, a lock file that is not ours) the copy
-// runs without one: TRUE.
-BOOL ClaimScheduleSet(LPCSTR lpszIniFile, int nSet);
+enum class SetClaim {
+    // This copy holds the set.
+    Held,
+    // Another running copy holds the set.
+    OpenElsewhere,
+    // No claim can be kept here (a read-only folder, a schedule file that is not a regular file, a
+    // lock file that is not ours or not open to us): the copy runs without one.
+    NotKept,
+    // A lock that no copy takes stands on the set's byte, such as another user's read lock: the
+    // copy runs without a claim rather than let that program keep the set shut.
+    BlockedByStranger,
+};
+
+// lpszIniFile is the schedule file's path as the program names it; the lock file goes beside that
+// name, also where it is a link.
+SetClaim ClaimScheduleSet(LPCSTR lpszIniFile, int nSet);
 
 // Gives up the claim this process holds, if any.
 void ReleaseScheduleSet();

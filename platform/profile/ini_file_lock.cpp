@@ -1,19 +1,16 @@
 #include "platform/profile/ini_file_lock.h"
 
-#include <algorithm>
+#include "platform/profile/blocking_call_deadline.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <thread>
 #include <tuple>
 #include <unistd.h>
 
 namespace profile {
 
 namespace {
-
-    constexpr std::chrono::milliseconds kFirstPoll { 1 };
-    constexpr std::chrono::milliseconds kLongestPoll { 20 };
 
     // The owner reads and writes; group and others get the INI file's bits only where they may
     // write it, since a reader has no use for the lock but could hold it. A new INI file's lock is
@@ -85,23 +82,24 @@ int IniFileLock::open_lock_file(const std::string& lock_path, const struct stat*
     return 0;
 }
 
+// A waiter blocked in the kernel is woken as the holder lets go, so it gets its turn however
+// many writers come after it; a waiter that polled would keep losing the free lock to them.
 int IniFileLock::wait_for_lock()
 {
-    const auto deadline = std::chrono::steady_clock::now() + kLockWaitLimit;
-    std::chrono::milliseconds poll = kFirstPoll;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    if (errno != EWOULDBLOCK)
+        return errno;
+    const BlockingCallDeadline deadline(kLockWaitLimit);
+    if (deadline.error() != 0)
+        return deadline.error();
     for (;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(m_fd, LOCK_EX) == 0)
             return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
+        if (errno != EINTR)
             return errno;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
+        if (deadline.passed())
             return EWOULDBLOCK;
-        std::this_thread::sleep_for(
-            std::min<std::chrono::steady_clock::duration>(poll, deadline - now));
-        poll = std::min(poll * 2, kLongestPoll);
     }
 }
 

@@ -55,7 +55,9 @@ IniUpdate update_ini_file(
         result.error = found;
         return result;
     }
-    IniFileLock lock(target, found == 0 ? &status : nullptr);
+    // The lock goes by the name the caller gave, in its folder: a link's target may sit in a
+    // folder whose own tools take a "<file>.lock" there for a lock of theirs.
+    IniFileLock lock(path, found == 0 ? &status : nullptr);
     if (lock.error() != 0) {
         result.error = lock.error();
         return result;

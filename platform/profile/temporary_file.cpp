@@ -49,7 +49,8 @@ namespace {
             [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
     }
 
-    // Removed while locked, so that no writer can still be at it.
+    // Removed while locked, so that no writer can still be at it. Only this user's: in a shared
+    // folder, a file of the same pattern that another user owns is none of ours to remove.
     void remove_if_abandoned(int directory_fd, const char* name)
     {
         int fd = ::openat(
@@ -57,7 +58,7 @@ namespace {
         if (fd < 0)
             return;
         struct stat status { };
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
             && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlinkat(directory_fd, name, 0);
         ::close(fd);

@@ -1,7 +1,8 @@
 // The temporary files that replace an INI file: "<file>.tmp.<12 random letters and digits>" in
 // its folder, created exclusively and locked (flock) by the writer for as long as it writes them.
 // A writer killed halfway leaves its temporary file behind, unlocked, as the kernel releases the
-// lock with the process; the next writer, which holds the INI file's lock, removes such files.
+// lock with the process; the next writer of the same user, which holds the INI file's lock,
+// removes such files.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ struct TemporaryFile {
 // mode is the file's permission bits before the umask.
 TemporaryFile create_temporary_file(const std::string& ini_path, mode_t mode);
 
-// Removes the temporary files of ini_path that no process holds. Call it under the INI file's
-// lock; files that cannot be examined are left alone.
+// Removes the temporary files of ini_path that this user owns and no process holds. Call it under
+// the INI file's lock; files that cannot be examined are left alone.
 void remove_abandoned_temporary_files(const std::string& ini_path);
 
 } // namespace profile

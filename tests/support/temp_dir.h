@@ -15,6 +15,16 @@
 #include <string_view>
 #include <vector>
 
+// The names in a directory, sorted.
+inline std::vector<std::string> names_in(const std::string& directory)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 class TempDir {
 public:
     TempDir()
@@ -34,15 +44,7 @@ public:
 
     const std::string& path() const { return m_path; }
     std::string file(const std::string& name) const { return m_path + "/" + name; }
-    // The names in the directory, sorted.
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> names() const { return names_in(m_path); }
 
 private:
     std::string m_path;

@@ -1,6 +1,7 @@
 // A running copy of Korvalen reduced to its saves: saves schedule set SET of the file PATH PASSES
 // times, every pass with new values, then checks that the file holds its last pass.
-// Usage: schedule_writer PATH SET PASSES. Exit code 0 when the file holds the last pass.
+// Usage: schedule_writer PATH SET PASSES. Exit code 0 when the file holds the last pass. A save
+// that fails aborts it, as the message box it would show needs a back end that it does not have.
 #include "program/globals.h"
 #include "schedule/schedule.h"
 

@@ -1,11 +1,13 @@
-// Several processes rewriting one INI file at once, each its own sections: none loses another's,
-// no line is lost or written twice. Eight writers; 60 saves each, 500 in the long form.
+// Several processes rewriting one INI file at once, each its own sections: no save fails for want
+// of the lock, none loses another's sections, no line is lost or written twice. Sixteen writers;
+// 200 saves each, 500 in the long form.
 #include "platform/api/profile.h"
 #include "tests/support/proof_scale.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -17,8 +19,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int kWriters = 8;
-const int kPasses = test_support::proof_size(60, 500);
+constexpr int kWriters = 16;
+const int kPasses = test_support::proof_size(200, 500);
 
 pid_t start_writer(const std::string& path, int set)
 {
@@ -71,7 +73,11 @@ TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)
     for (pid_t pid : writers) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+        // A writer whose save fails aborts: it has no back end to show the message on.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT
+                       ? std::string("a save failed")
+                       : "writer status " + std::to_string(status));
     }
 
     std::string bytes = read_bytes(path);

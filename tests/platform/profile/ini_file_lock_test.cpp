@@ -5,6 +5,7 @@
 #include "tests/platform/profile/lock_holder.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/umask_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +32,6 @@ int write_error(const std::string& path)
     batch.commit();
     return batch.error_number();
 }
-
-class UmaskGuard {
-public:
-    explicit UmaskGuard(mode_t mask)
-        : m_old(::umask(mask))
-    {
-    }
-    ~UmaskGuard() { ::umask(m_old); }
-    UmaskGuard(const UmaskGuard&) = delete;
-    UmaskGuard& operator=(const UmaskGuard&) = delete;
-
-private:
-    mode_t m_old;
-};
 
 mode_t permissions_of(const std::string& path)
 {

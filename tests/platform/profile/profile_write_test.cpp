@@ -154,22 +154,24 @@ TEST(ProfileWriteFile, KeepsPermissionsAndOwner)
     }
 }
 
-TEST(ProfileWriteFile, ReplacesLinkTargetAndLeavesNoTemporaryFiles)
+// The write goes through to the link's target; the lock stays beside the link, so nothing is
+// left in the target's folder.
+TEST(ProfileWriteFile, ReplacesLinkTargetAndLocksBesideTheLink)
 {
     TempDir dir;
-    std::string target = dir.file("real.ini");
-    std::string link = dir.file("link.ini");
+    std::filesystem::create_directory(dir.file("program"));
+    std::filesystem::create_directory(dir.file("system"));
+    std::string target = dir.file("system/real.ini");
+    std::string link = dir.file("program/link.ini");
     write_bytes(target, "[S]\r\nk=v\r\n");
     std::filesystem::create_symlink(target, link);
 
     ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", link.c_str()));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(read_bytes(target), "[S]\r\nk=w\r\n");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "link.ini", "real.ini", "real.ini.lock" }));
+    EXPECT_EQ(
+        names_in(dir.file("program")), (std::vector<std::string> { "link.ini", "link.ini.lock" }));
+    EXPECT_EQ(names_in(dir.file("system")), std::vector<std::string> { "real.ini" });
 }
 
 // Each link stays a link, and the file where the chain ends is created, as a live link is
@@ -185,7 +187,9 @@ TEST(ProfileWriteFile, DanglingLinksGetTheirTargetCreated)
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("absolute.ini")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("relative.ini")));
     EXPECT_EQ(read_bytes(dir.file("real/target.ini")), "[S]\r\nk=v\r\n");
-    EXPECT_EQ(dir.names(), (std::vector<std::string> { "absolute.ini", "real", "relative.ini" }));
+    EXPECT_EQ(dir.names(),
+        (std::vector<std::string> { "absolute.ini", "absolute.ini.lock", "real", "relative.ini" }));
+    EXPECT_EQ(names_in(dir.file("real")), std::vector<std::string> { "target.ini" });
 }
 
 TEST(ProfileWriteFailures, LinkLoopFailsWithoutFiles)

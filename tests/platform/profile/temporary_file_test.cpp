@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -48,6 +49,24 @@ TEST(TemporaryFiles, NextWriteRemovesAbandonedOnesOnly)
             "test.ini.tmp.BBBBBBBBBBBB", "test.ini.tmp.DDDDDDDDDDDD", "test.ini.tmp.short",
             "victim" }));
     EXPECT_EQ(read_bytes(dir.file("victim")), "mine");
+}
+
+// In a folder that several users write, another user's file of the same pattern is not the
+// writer's to remove, abandoned or not.
+TEST(TemporaryFiles, AnotherUsersFileIsLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    constexpr uid_t kOtherUser = 4321;
+    TempDir dir;
+    std::string path = dir.file("test.ini");
+    write_bytes(path, "[S]\r\nk=old\r\n");
+    const std::string theirs = dir.file("test.ini.tmp.EEEEEEEEEEEE");
+    write_bytes(theirs, "theirs");
+    ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "new", path.c_str()));
+    EXPECT_EQ(read_bytes(theirs), "theirs");
 }
 
 pid_t start_endless_writer(const std::string& path)
