@@ -98,7 +98,9 @@ def press(window, *keys):
 
 
 def check(pyatspi, process):
-    window = wait_for(lambda: xdotool("search", "--name", "^Korvalen 1$"))
+    # This copy's own window: another program's "Korvalen 1" may share the display.
+    window = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name",
+                                      "^Korvalen 1$"))
     if not window:
         print("no window captioned Korvalen 1")
         return 1
@@ -106,8 +108,15 @@ def check(pyatspi, process):
     if app is None:
         print("the program is not on the accessibility bus")
         return 1
-    press(window[0], "alt+f", "c", "2")
-    if not wait_for(lambda: any(name == "07:15 Am" for _, name, _ in controls(app))):
+    # The window manager may not have given the window the keyboard when the keys come; keys
+    # that found no focus are pressed again.
+    def panel_shown():
+        return any(name == "07:15 Am" for _, name, _ in controls(app))
+    for _ in range(3):
+        press(window[0], "alt+f", "c", "2")
+        if wait_for(panel_shown, 5.0):
+            break
+    if not panel_shown():
         print("no change panel on the accessibility bus:", [c[:2] for c in controls(app)])
         return 1
 
