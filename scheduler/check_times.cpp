@@ -4,6 +4,7 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
+#include "scheduler/deferred_save.h"
 #include "scheduler/entry_verdict.h"
 #include "scheduler/start_failure.h"
 
@@ -41,19 +42,20 @@ void mark_turn(SCHED_S& entry, CheckMoment now)
 }
 
 // The entry is marked for today before anything else, so a check nested inside one of the
-// boxes below passes it over.
+// boxes below passes it over. Its change is saved from the loop once the run has begun: the
+// alarm's box runs the loop, and so does the status box of a program that did not start.
 void fire_entry(int index, CheckMoment now)
 {
     SCHED_S& entry = TheSched[index];
     mark_turn(entry, now);
     if (entry.skip_next == 1) {
         entry.skip_next = 0;
-        SaveSchedule();
+        defer_save();
         return;
     }
     if (entry.run_once == 1) {
         entry.enabled = 0;
-        SaveSchedule();
+        defer_save();
         if (hDlgMAINDSP != 0)
             CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
     }
