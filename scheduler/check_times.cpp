@@ -65,13 +65,20 @@ void fire_entry(int index, CheckMoment now)
         start_program(entry);
 }
 
+CheckMoment moment_now() { return moment_of(ClockLocalTime(ClockTime())); }
+
+// Checks begun in this process. A check that finds the count grown once an entry's box closes
+// knows that checks nested in the box have judged the entries after it.
+unsigned g_checks_begun = 0;
+
 } // namespace
 
 // Entries are read from TheSched afresh on each turn: a box opened for one entry runs nested
 // checks, which may fire and mark later entries, before the next entry is looked at.
 void CheckTimes(std::int16_t run_pgm)
 {
-    const CheckMoment now = moment_of(ClockLocalTime(ClockTime()));
+    const unsigned begun = ++g_checks_begun;
+    const CheckMoment now = moment_now();
     const CheckMode mode = run_pgm == 0 ? CheckMode::StartUp : CheckMode::Run;
     for (int index = 0; index < kEntryCount; ++index) {
         switch (judge_entry(TheSched[index], now, mode)) {
@@ -82,6 +89,10 @@ void CheckTimes(std::int16_t run_pgm)
             break;
         case EntryVerdict::Fire:
             fire_entry(index, now);
+            // A box kept open into another day: what was due at `now` is a day late, and the
+            // nested checks have judged every entry on each day since.
+            if (g_checks_begun != begun && moment_now().l_date != now.l_date)
+                return;
             break;
         }
     }
