@@ -3,7 +3,9 @@
 #include "app/menu_commands.h"
 #include "app/panel_commands.h"
 #include "program/globals.h"
+#include "schedule/schedule.h"
 #include "scheduler/check_times.h"
+#include "scheduler/deferred_save.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ LRESULT on_paint(HWND hWnd)
 LRESULT on_timer()
 {
     CheckTimes(1);
+    return 0;
+}
+
+LRESULT on_save_schedule()
+{
+    SaveSchedule();
     return 0;
 }
 
@@ -49,6 +57,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_paint(hWnd);
     case WM_TIMER:
         return on_timer();
+    case WM_SAVESCHEDULE:
+        return on_save_schedule();
     case WM_CLOSE:
         return on_close(hWnd);
     case WM_COMMAND:

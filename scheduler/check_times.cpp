@@ -4,6 +4,7 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
+#include "scheduler/deferred_save.h"
 #include "scheduler/entry_verdict.h"
 #include "scheduler/start_failure.h"
 
@@ -41,19 +42,20 @@ void mark_turn(SCHED_S& entry, CheckMoment now)
 }
 
 // The entry is marked for today before anything else, so a check nested inside one of the
-// boxes below passes it over.
+// boxes below passes it over. Its change is saved from the loop once the run has begun: the
+// alarm's box runs the loop, and so does the status box of a program that did not start.
 void fire_entry(int index, CheckMoment now)
 {
     SCHED_S& entry = TheSched[index];
     mark_turn(entry, now);
     if (entry.skip_next == 1) {
         entry.skip_next = 0;
-        SaveSchedule();
+        defer_save();
         return;
     }
     if (entry.run_once == 1) {
         entry.enabled = 0;
-        SaveSchedule();
+        defer_save();
         if (hDlgMAINDSP != 0)
             CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
     }
@@ -63,13 +65,20 @@ void fire_entry(int index, CheckMoment now)
         start_program(entry);
 }
 
+CheckMoment moment_now() { return moment_of(ClockLocalTime(ClockTime())); }
+
+// Checks begun in this process. A check that finds the count grown once an entry's box closes
+// knows that checks nested in the box have judged the entries after it.
+unsigned g_checks_begun = 0;
+
 } // namespace
 
 // Entries are read from TheSched afresh on each turn: a box opened for one entry runs nested
 // checks, which may fire and mark later entries, before the next entry is looked at.
 void CheckTimes(std::int16_t run_pgm)
 {
-    const CheckMoment now = moment_of(ClockLocalTime(ClockTime()));
+    const unsigned begun = ++g_checks_begun;
+    const CheckMoment now = moment_now();
     const CheckMode mode = run_pgm == 0 ? CheckMode::StartUp : CheckMode::Run;
     for (int index = 0; index < kEntryCount; ++index) {
         switch (judge_entry(TheSched[index], now, mode)) {
@@ -80,6 +89,10 @@ void CheckTimes(std::int16_t run_pgm)
             break;
         case EntryVerdict::Fire:
             fire_entry(index, now);
+            // A box kept open into another day: what was due at `now` is a day late, and the
+            // nested checks have judged every entry on each day since.
+            if (g_checks_begun != begun && moment_now().l_date != now.l_date)
+                return;
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/core/windows/resource_registry.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/services/display_check.h"
+#include "platform/qt/services/silent_bus_fence.h"
 #include "platform/win16.h"
 
 #include <QApplication>
@@ -39,7 +40,12 @@ int main(int argc, char** argv)
             problem.c_str());
         return 1;
     }
+    // The menu stays in the window; a desktop's global menu would be looked for on the bus
+    // while the main window is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    qt::SilentBusFence fence;
     QApplication application(argc, argv);
+    fence.close();
     qt::QtBackend backend;
     core::install_backend(&backend);
     core::install_resources(ModuleResources());

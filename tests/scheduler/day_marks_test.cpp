@@ -61,6 +61,29 @@ TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
     EXPECT_EQ(TheSched[1].day_last_ran, 1);
 }
 
+// An alarm box left open from Monday to Tuesday: the daily entry after it fires from the checks
+// nested in the box, once on each day. Monday's check, resumed on Tuesday when the box closes,
+// does not run it a third time for a Monday long gone.
+TEST(DayMarks, AnAlarmBoxOpenIntoTheNextDayRunsNoLaterEntryAgainWhenItCloses)
+{
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir set(bed);
+    write_entry(set, 1, { "Monday", "09:00AM", "M" });
+    write_entry(set, 2, { "Daily", "09:00AM", "SMTWHFA" });
+    const std::vector<SeenBox> expected = { { "Monday", "2026-12-21 09:00:20" },
+        { "Daily", "2026-12-21 09:00:50" }, { "Daily", "2026-12-22 09:00:20" } };
+    answer_open_box(bed.wait_until(second_after(expected[1].opened_at)));
+    answer_open_box(bed.wait_until(second_after(expected[2].opened_at)));
+    answer_open_box(bed.wait_until("2026-12-22 10:00:00")) // Monday's
+        .wait_until("2026-12-22 10:10:00")
+        .close_main();
+
+    EXPECT_EQ(set.run(), 0);
+
+    EXPECT_EQ(seen_boxes(bed), expected);
+    EXPECT_EQ(TheSched[1].day_last_ran, 2);
+}
+
 // A copy that runs from one Monday to the next: the weekly entry has its turn on both Mondays
 // (the weekday of its last turn comes round again), the daily one every day, and a skip taken
 // on the first Monday leaves the entry to fire on the second.

@@ -42,7 +42,7 @@ Switches switches_of(const headless::TestBed& bed, const ProgramDir& set, int en
 }
 
 // Both switches set: Monday's run is passed over and only the skip is used up, saved at once;
-// Wednesday's run fires and switches the entry off, saved before its alarm shows.
+// Wednesday's run fires and switches the entry off, saved once its alarm shows.
 TEST(SkipAndRunOnce, TheSkipTakesTheFirstDueDayAndTheRunOnceTheNext)
 {
     headless::TestBed bed("2026-12-21 08:59:00");
@@ -117,8 +117,8 @@ TEST(SkipAndRunOnce, ValuesOtherThanOneDoNothing)
     EXPECT_EQ(switches_of(bed, set, 2), (Switches { 4, 1, -1, -1, "1", "-1", "-1" }));
 }
 
-// A run-once alarm fired while the list panel is shown: its box there is unticked, and the
-// switch-off saved, by the time the alarm box opens.
+// A run-once alarm fired while the list panel is shown: its box there is unticked by the time
+// the alarm box opens, and the switch-off is saved while that box is open.
 TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
 {
     headless::TestBed bed("2026-12-21 08:59:50");

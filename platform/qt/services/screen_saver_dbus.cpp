@@ -25,7 +25,8 @@ DBusScreenSaver::DBusScreenSaver()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    bus.connect(service, path, interface, QStringLiteral("ActiveChanged"), this,
+    // From any sender: naming the service would make Qt ask the bus for its owner and wait.
+    bus.connect(QString(), path, interface, QStringLiteral("ActiveChanged"), this,
         SLOT(active_changed(bool)));
     ask();
 }
