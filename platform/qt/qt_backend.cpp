@@ -34,8 +34,10 @@ QtBackend::QtBackend()
     QAccessible::installFactory(&accessible_button);
     // A posted call is the thread-safe way to end processEvents' wait; the ends themselves are
     // posted to the layer's queue once the wait is over.
-    core::set_program_end_wake(
-        [] { QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection); });
+    core::set_program_end_wake([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    });
     // Right after the first native events, so the connections are open before the first tick
     // and do not hold back the main window.
     QTimer::singleShot(0, [] { desktop_screen_saver(); });

@@ -17,9 +17,10 @@ int open_journal_stream()
 
 void journal_program_start(const std::string& title, pid_t pid, const std::string& command_line)
 {
-    sd_journal_send("MESSAGE=\"%s\" started as process %d: %s", title.c_str(), static_cast<int>(pid),
-        command_line.c_str(), "PRIORITY=%d", LOG_INFO, "SYSLOG_IDENTIFIER=%s", kIdentifier,
-        "KORVALEN_TITLE=%s", title.c_str(), "KORVALEN_PID=%d", static_cast<int>(pid), nullptr);
+    sd_journal_send("MESSAGE=\"%s\" started as process %d: %s", title.c_str(),
+        static_cast<int>(pid), command_line.c_str(), "PRIORITY=%d", LOG_INFO,
+        "SYSLOG_IDENTIFIER=%s", kIdentifier, "KORVALEN_TITLE=%s", title.c_str(), "KORVALEN_PID=%d",
+        static_cast<int>(pid), nullptr);
 }
 
 } // namespace sys

@@ -11,10 +11,11 @@ namespace sys {
 // journal or it refuses the stream.
 int open_journal_stream();
 
-// The journal's stream protocol carries no fields of its own, so a start is told in an entry of
-// its own: its message names the title, the process and the command line, and the fields
-// KORVALEN_TITLE and KORVALEN_PID carry the first two. The output lines then follow under the
-// same identifier.
+// The journal's stream protocol carries no fields of the writer's choosing, so a start is told in
+// an entry of its own: its message names the title, the process and the command line, and the
+// fields KORVALEN_TITLE and KORVALEN_PID carry the first two. The output lines follow under the
+// same identifier, and the journal stamps each with the _PID of the process that wrote it, so
+// `journalctl -t korvalen _PID=N + KORVALEN_PID=N` shows one run with its title.
 void journal_program_start(const std::string& title, pid_t pid, const std::string& command_line);
 
 } // namespace sys

@@ -7,7 +7,7 @@
 
 namespace sys {
 
-constexpr off_t kOutputLogLimitBytes = 1024 * 1024;
+constexpr off_t kOutputLogLimitBytes = off_t { 1024 } * 1024;
 
 // program-output.log in `folder`; the old log is the same name with ".1".
 std::string output_log_path(const std::string& folder);

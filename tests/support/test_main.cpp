@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char** argv)
-{
+try {
     testing::InitGoogleTest(&argc, argv);
     const PrivateStateHome state_home;
     headless::TestBed::set_default_resources(&ModuleResources());
     test_support::fail_tests_that_leave_leftovers();
     return RUN_ALL_TESTS();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "korvalen_tests: %s\n", error.what());
+    return 1;
 }

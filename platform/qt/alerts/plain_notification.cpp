@@ -20,9 +20,10 @@ void send_plain_notification(const std::string& summary, const std::string& body
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(normal_urgency));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("korvalen"));
-    QDBusMessage notify = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    QDBusMessage notify
+        = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     // The body may carry markup: the text is shown as it is.
     notify << QStringLiteral("Korvalen") << uint(0) << QStringLiteral("korvalen")
            << QString::fromStdString(summary) << QString::fromStdString(body).toHtmlEscaped()

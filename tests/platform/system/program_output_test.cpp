@@ -71,8 +71,8 @@ TEST(ProgramOutput, GoesNowhereWhenNeitherJournalNorLogCanBeHadAndTheProgramStil
     const EnvironmentGuard home("XDG_STATE_HOME", dir.file("not-a-folder").c_str());
     const std::string ran = dir.file("ran");
     ASSERT_GE(WinExec(("sh -c 'echo lost; touch " + ran + "'").c_str(), SW_SHOW), 32u);
-    EXPECT_TRUE(test_support::poll_until(
-        [&] { return fs::exists(ran); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(
+        test_support::poll_until([&] { return fs::exists(ran); }, std::chrono::seconds(10)));
 }
 
 // The log is bounded: once it has reached the limit it becomes the one old log, replacing the
@@ -98,5 +98,6 @@ TEST(ProgramOutput, AFullLogBecomesTheOneOldLog)
     append("new\n");
     EXPECT_EQ(read_bytes(log), "new\n");
     EXPECT_TRUE(same_bytes(full_log, read_bytes(old_log)));
-    EXPECT_EQ(state.names(), (std::vector<std::string> { "program-output.log", "program-output.log.1" }));
+    EXPECT_EQ(
+        state.names(), (std::vector<std::string> { "program-output.log", "program-output.log.1" }));
 }
