@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char** argv)
-{
+try {
     testing::InitGoogleTest(&argc, argv);
     const PrivateStateHome state_home;
     test_support::fail_tests_that_leave_leftovers();
     return RUN_ALL_TESTS();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "korvalen_layer_tests: %s\n", error.what());
+    return 1;
 }
