@@ -27,8 +27,7 @@ void start_program(int index, const SCHED_S& entry)
 {
     if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
         PostMessage(screen_saver, WM_DESTROY, 0, 0);
-    DWORD process_id = 0;
-    const UINT result = start_run(index, entry, &process_id);
+    const UINT result = start_run(index, entry);
     if (result < 32) {
         // The status line as it always was, then what the user needs to mend it.
         std::snprintf(szString, sizeof szString, "WinExec status = %u\n%s", result,

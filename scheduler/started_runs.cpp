@@ -23,7 +23,8 @@ UINT start_run(int index, const SCHED_S& entry, DWORD* process_id)
         = WinExecEx(entry.program, SW_SHOW, run.title.c_str(), hWndMain, &run.process_id);
     if (result >= 32) {
         started_runs()[run.process_id] = run;
-        *process_id = run.process_id;
+        if (process_id)
+            *process_id = run.process_id;
     }
     return result;
 }
