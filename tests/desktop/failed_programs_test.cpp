@@ -3,7 +3,7 @@
 // in the state folder where there is no journal, never Korvalen's own terminal. The clock runs
 // ten times fast (faketime), so the first tick, which starts them, comes after three seconds.
 #include "tests/desktop/support/notification_server.h"
-#include "tests/desktop/support/program_copy.h"
+#include "tests/desktop/support/program_fixture.h"
 #include "tests/desktop/support/scoped_variable.h"
 #include "tests/desktop/support/session_bus.h"
 #include "tests/desktop/support/x_desktop.h"
@@ -17,14 +17,11 @@
 #include <string>
 #include <thread>
 
-#include <sys/wait.h>
-
 using namespace desktop;
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 15s;
 constexpr auto kEndTimeout = 20s;
 constexpr const char* kJournalStream = "/run/systemd/journal/stdout";
 
@@ -37,12 +34,13 @@ std::string entry(int number, const std::string& title, const std::string& shell
           "Days=SMTWHFA\r\n";
 }
 
-class FailedPrograms : public ::testing::Test {
+class FailedPrograms : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        if (!has_display())
-            GTEST_SKIP() << "no X display for the desktop tests";
+        ProgramFixture::SetUp();
+        if (IsSkipped())
+            return;
         if (!on_path("faketime"))
             GTEST_SKIP() << "no faketime (Debian package faketime)";
     }
@@ -54,19 +52,13 @@ protected:
         m_copy.write_schedule(entry(1, "Quiet", "true")
             + entry(2, "Backup", "echo out " + m_mark + "; echo error " + m_mark + " >&2; exit 3")
             + entry(3, "Sync", "kill -KILL $$"));
-        m_program = m_copy.start_through(
-            { "/usr/bin/env", "faketime", "-f", "@2026-12-21 08:59:50 x10" }, { "1" });
-        std::optional<WindowId> window = wait_for_window("Korvalen 1", kStartTimeout);
-        ASSERT_TRUE(window) << "stderr: " << m_copy.error_output();
-        m_window = *window;
+        ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1",
+            { "/usr/bin/env", "faketime", "-f", "@2026-12-21 08:59:50 x10" }));
     }
 
     void close_program()
     {
-        request_close(m_window);
-        std::optional<int> status = m_program->wait_for_exit(kStartTimeout);
-        ASSERT_TRUE(status) << "Korvalen did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+        ASSERT_NO_FATAL_FAILURE(expect_clean_exit());
         EXPECT_EQ(m_copy.error_output().find(m_mark), std::string::npos)
             << "a started program wrote to Korvalen's terminal";
     }
@@ -77,9 +69,6 @@ protected:
     const std::string m_mark = "mark-" + std::to_string(std::random_device {}());
     const TempDir m_state;
     const ScopedVariable m_state_home { "XDG_STATE_HOME", m_state.path() };
-    ProgramCopy m_copy;
-    std::unique_ptr<ChildProcess> m_program;
-    WindowId m_window = 0;
 };
 
 TEST_F(FailedPrograms, AreToldOnTheNotificationServerAndASuccessTellsNothing)

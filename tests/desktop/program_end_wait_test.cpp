@@ -17,8 +17,7 @@ constexpr UINT kLate_ms = 20000;
 
 TEST(ProgramEndWait, TheEndComesLongBeforeATimerDueLater)
 {
-    if (!has_display())
-        GTEST_SKIP() << "no X display for the desktop tests";
+    SKIP_WITHOUT_X_DISPLAY();
     QtLayerBed bed(QStringLiteral("Fusion"), 0);
     DWORD pid = 0;
     ASSERT_GE(
