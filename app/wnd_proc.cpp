@@ -6,6 +6,7 @@
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
 #include "scheduler/deferred_save.h"
+#include "scheduler/program_ended.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_save_schedule();
     case WM_CLOSE:
         return on_close(hWnd);
+    case WM_PROGRAMEND:
+        return on_program_end(lParam);
     case WM_COMMAND:
         LastWnd = GetFocus();
         return on_command(hWnd, wParam, lParam, LastWnd);

@@ -20,6 +20,8 @@ fi
 exec unshare -m --propagation private "$0" --inside "$exe" "$work"
 fi
 exe=$2 work=$3 copies=8 tracing=$work/tracefs
+# What the copies keep of the programs they start stays in the work folder.
+export XDG_STATE_HOME=$work/state
 mount -t tracefs nodev "$tracing" 2>/dev/null || { echo "tick_skipped=no tracefs"; exit 0; }
 [ -e "$tracing/uprobe_events" ] || { echo "tick_skipped=no uprobes"; exit 0; }
 # The file offset of CheckTimes: its address less its segment's address plus the segment's offset.

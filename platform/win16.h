@@ -11,6 +11,7 @@
 #include "platform/api/message_box.h"
 #include "platform/api/messages.h"
 #include "platform/api/module.h"
+#include "platform/api/notification.h"
 #include "platform/api/print_dialog.h"
 #include "platform/api/profile.h"
 #include "platform/api/resources.h"

@@ -7,6 +7,7 @@
 #include "scheduler/deferred_save.h"
 #include "scheduler/entry_verdict.h"
 #include "scheduler/start_failure.h"
+#include "scheduler/started_runs.h"
 
 #include <cstdio>
 
@@ -22,11 +23,11 @@ void sound_alarm(const SCHED_S& entry)
     sndPlaySound(nullptr, SND_NOSTOP);
 }
 
-void start_program(const SCHED_S& entry)
+void start_program(int index, const SCHED_S& entry)
 {
     if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
         PostMessage(screen_saver, WM_DESTROY, 0, 0);
-    const UINT result = WinExec(entry.program, SW_SHOW);
+    const UINT result = start_run(index, entry);
     if (result < 32) {
         // The status line as it always was, then what the user needs to mend it.
         std::snprintf(szString, sizeof szString, "WinExec status = %u\n%s", result,
@@ -62,7 +63,7 @@ void fire_entry(int index, CheckMoment now)
     if (entry.alarm_only != 0)
         sound_alarm(entry);
     else
-        start_program(entry);
+        start_program(index, entry);
 }
 
 CheckMoment moment_now() { return moment_of(ClockLocalTime(ClockTime())); }

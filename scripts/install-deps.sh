@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesktop libx11-dev libxss-dev
-    libqt6svg6 qt6-gtk-platformtheme)
+    libsystemd-dev libqt6svg6 qt6-gtk-platformtheme)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils
         poppler-utils imagemagick clang-format clang-tidy python3 cups-daemon cups-client openbox dunst

@@ -28,6 +28,8 @@ for entry in 1 2 3 4 5; do
 done >"$work/KORVALEN.INI"
 : >"$work/runs.txt"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
+# What the program keeps of the programs it starts stays in the work folder.
+export XDG_STATE_HOME=$work/state
 mkdir -p "$XDG_RUNTIME_DIR"
 # From midnight, so that every day holds all five windows.
 faketime -f "@2026-12-21 00:00:00 x$speed" "$work/korvalen" 1 >/dev/null 2>"$work/stderr.txt" &

@@ -47,6 +47,10 @@ public:
     void show_message_box(const core::MessageBoxRequest& box) override;
     void close_message_box(int id) override;
     void set_cursor(core::CursorShape shape) override { m_cursor = shape; }
+    void show_notification(const std::string& summary, const std::string& body) override
+    {
+        m_notifications.push_back({ summary, body, m_now_ms });
+    }
     std::string executable_path() override
     {
         return m_executable_path.empty() ? core::Backend::executable_path() : m_executable_path;
@@ -61,6 +65,7 @@ public:
 
     const std::vector<ShownMessageBox>& boxes() const { return m_boxes; }
     int open_boxes() const;
+    const std::vector<ShownNotification>& notifications() const { return m_notifications; }
     core::CursorShape cursor() const { return m_cursor; }
     RecordedSound& recorded_sound() { return m_sound; }
     FakeScreenSaver& fake_screen_saver() { return m_screen_saver; }
@@ -82,6 +87,7 @@ private:
     Script& m_script;
     std::vector<ShownMessageBox> m_boxes;
     std::map<int, std::size_t> m_box_index; // core box id -> index in m_boxes
+    std::vector<ShownNotification> m_notifications;
     core::CursorShape m_cursor = core::CursorShape::Arrow;
     RecordedSound m_sound;
     FakeScreenSaver m_screen_saver;

@@ -36,6 +36,12 @@ struct ShownMessageBox {
     int keys_refused = 0; // key presses that did not answer it
 };
 
+struct ShownNotification {
+    std::string summary;
+    std::string body;
+    std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
+};
+
 class TestBed {
 public:
     // local_start is the local wall time at which the virtual clock starts, "YYYY-MM-DD HH:MM:SS"
@@ -89,6 +95,10 @@ public:
     // list (with another port, such as a PDF file name, when given); none cancels.
     TestBed& answer_print_setup(std::optional<std::size_t> index,
         std::optional<std::string> port = {}, std::int64_t after_ms = 0);
+    // Waits, outside the virtual clock, which stands still meanwhile, until every program started
+    // with a window to tell has ended, then posts their ends (WM_PROGRAMEND). The bed posts them
+    // only here, so that a test knows when they come; the desktop posts each as it comes.
+    TestBed& post_program_ends();
     TestBed& close_main(); // the window manager closes the main window
     TestBed& then(std::function<void()> step); // runs test code at this point of the script
 
@@ -109,6 +119,7 @@ public:
     HWND focus() const;
     const std::vector<ShownMessageBox>& message_boxes() const;
     int open_message_boxes() const;
+    const std::vector<ShownNotification>& notifications() const; // ShowNotification, in order
 
     core::CursorShape cursor() const;
     RecordedSound& sound();

@@ -26,6 +26,11 @@ HWND TestBed::main_window() const
     return 0;
 }
 
+const std::vector<ShownNotification>& TestBed::notifications() const
+{
+    return m_state->backend->notifications();
+}
+
 HWND TestBed::control(int id) const { return find_control(id); }
 
 std::string TestBed::text(int id) const

@@ -4,11 +4,21 @@
 
 #include "platform/api/window.h"
 #include "platform/core/backend/native_input.h"
+#include "platform/core/kernel/program_ends.h"
 #include "platform/headless/control_finder.h"
 #include "platform/headless/local_time.h"
 #include "platform/headless/test_bed_state.h"
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 namespace headless {
+
+namespace {
+    // Room for a machine busy with other tests; the programs the tests start end at once.
+    constexpr auto kProgramEndLimit = std::chrono::seconds(30);
+} // namespace
 
 TestBed& TestBed::wait(std::int64_t ms)
 {
@@ -113,6 +123,19 @@ TestBed& TestBed::answer_print_setup(
     step.shown_at = [&printing] { return printing.newest_setup_shown_at(); };
     m_state->script.add(std::move(step));
     return *this;
+}
+
+TestBed& TestBed::post_program_ends()
+{
+    return then([] {
+        const auto give_up = std::chrono::steady_clock::now() + kProgramEndLimit;
+        while (!core::all_program_ends_came()) {
+            if (std::chrono::steady_clock::now() >= give_up)
+                throw std::runtime_error("a started program was still running after 30 s");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        core::post_program_ends();
+    });
 }
 
 TestBed& TestBed::close_main()

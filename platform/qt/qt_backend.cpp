@@ -1,8 +1,10 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/core/accessibility/accessibility.h"
+#include "platform/core/kernel/program_ends.h"
 #include "platform/core/windows/registry.h"
 #include "platform/qt/accessibility/accessible_names.h"
+#include "platform/qt/alerts/plain_notification.h"
 #include "platform/qt/base/layer_text.h"
 #include "platform/qt/services/screen_saver_desktop.h"
 #include "platform/qt/widgets/button_widgets.h"
@@ -30,6 +32,12 @@ QtBackend::QtBackend()
     m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
     QAccessible::installFactory(&accessible_button);
+    // A posted call is the thread-safe way to end processEvents' wait; the ends themselves are
+    // posted to the layer's queue once the wait is over.
+    core::set_program_end_wake([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    });
     // Right after the first native events, so the connections are open before the first tick
     // and do not hold back the main window.
     QTimer::singleShot(0, [] { desktop_screen_saver(); });
@@ -37,6 +45,7 @@ QtBackend::QtBackend()
 
 QtBackend::~QtBackend()
 {
+    core::set_program_end_wake({});
     QApplication::instance()->removeEventFilter(&m_filter);
     QAccessible::removeFactory(&accessible_button);
     set_cursor(core::CursorShape::Arrow);
@@ -56,6 +65,7 @@ void QtBackend::wait_for_input(std::int64_t deadline_ms)
 {
     m_boxes.collect_answered();
     m_wait.wait(deadline_ms, monotonic_ms());
+    core::post_program_ends();
 }
 
 int QtBackend::base_unit_x() { return m_base_unit_x; }
@@ -188,6 +198,11 @@ void QtBackend::set_cursor(core::CursorShape shape)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void QtBackend::show_notification(const std::string& summary, const std::string& body)
+{
+    send_plain_notification(summary, body);
 }
 
 core::SoundService* QtBackend::sound() { return &sys::canberra_sound(); }

@@ -46,6 +46,8 @@ public:
 
     void set_cursor(core::CursorShape shape) override;
 
+    void show_notification(const std::string& summary, const std::string& body) override;
+
     core::SoundService* sound() override;
     core::ScreenSaverService* screen_saver() override;
     core::PrintService* printing() override { return m_printing.service(); }

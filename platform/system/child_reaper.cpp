@@ -44,7 +44,7 @@ namespace {
         ChildReaper(const ChildReaper&) = delete;
         ChildReaper& operator=(const ChildReaper&) = delete;
 
-        void add(pid_t pid)
+        void add(pid_t pid, std::function<void(int)> on_end)
         {
             const int pidfd = open_pidfd(pid);
             if (pidfd < 0) {
@@ -58,7 +58,7 @@ namespace {
             }
             {
                 std::lock_guard lock(m_mutex);
-                m_children.push_back({ pid, pidfd });
+                m_children.push_back({ pid, pidfd, std::move(on_end) });
             }
             wake();
         }
@@ -77,6 +77,12 @@ namespace {
         struct Child {
             pid_t pid;
             int pidfd;
+            std::function<void(int)> on_end;
+        };
+
+        struct Ended {
+            int wait_status;
+            std::function<void(int)> on_end;
         };
 
         void wake()
@@ -101,18 +107,32 @@ namespace {
                     continue; // EINTR
                 eventfd_t ignored;
                 eventfd_read(m_wake_fd, &ignored);
-                std::lock_guard lock(m_mutex);
-                for (std::size_t i = 1; i < watched.size(); ++i) {
-                    if (watched[i].revents == 0)
-                        continue;
-                    auto ended = std::find_if(m_children.begin(), m_children.end(),
-                        [&](const Child& child) { return child.pidfd == watched[i].fd; });
-                    // Fails only when something else reaped it first (SIGCHLD set to SIG_IGN).
-                    waitpid(ended->pid, nullptr, WNOHANG);
-                    close(ended->pidfd);
-                    m_children.erase(ended);
+                for (const Ended& ended : reap(watched)) {
+                    if (ended.on_end)
+                        ended.on_end(ended.wait_status);
                 }
             }
+        }
+
+        // The children whose pidfd has fired, reaped and let go of.
+        std::vector<Ended> reap(const std::vector<pollfd>& watched)
+        {
+            std::vector<Ended> reaped;
+            std::lock_guard lock(m_mutex);
+            for (std::size_t i = 1; i < watched.size(); ++i) {
+                if (watched[i].revents == 0)
+                    continue;
+                auto ended = std::find_if(m_children.begin(), m_children.end(),
+                    [&](const Child& child) { return child.pidfd == watched[i].fd; });
+                int status = 0;
+                // Fails only when something else reaped it first (SIGCHLD set to SIG_IGN); how
+                // it ended is then unknown and nothing is reported.
+                if (waitpid(ended->pid, &status, WNOHANG) == ended->pid)
+                    reaped.push_back({ status, std::move(ended->on_end) });
+                close(ended->pidfd);
+                m_children.erase(ended);
+            }
+            return reaped;
         }
 
         int m_wake_fd;
@@ -131,7 +151,10 @@ namespace {
 
 } // namespace
 
-void reap_when_done(pid_t child) { reaper().add(child); }
+void reap_when_done(pid_t child, std::function<void(int)> on_end)
+{
+    reaper().add(child, std::move(on_end));
+}
 
 std::vector<pid_t> running_children() { return reaper().running(); }
 

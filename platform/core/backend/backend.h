@@ -71,6 +71,9 @@ public:
 
     virtual void set_cursor(CursorShape shape) = 0;
 
+    // A desktop notification of normal urgency; returns at once, never waiting for it to show.
+    virtual void show_notification(const std::string& summary, const std::string& body) = 0;
+
     // The path of the running program, which GetModuleFileName reports.
     virtual std::string executable_path();
 

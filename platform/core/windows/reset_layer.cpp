@@ -1,6 +1,7 @@
 #include "platform/core/windows/registry.h"
 
 #include "platform/api/window.h"
+#include "platform/core/kernel/program_ends.h"
 #include "platform/core/windows/layer_state.h"
 
 namespace core {
@@ -14,6 +15,7 @@ void reset_layer()
     const ModuleResourceSet* resources = layer().resources;
     layer() = LayerState {};
     layer().resources = resources;
+    reset_program_ends();
 }
 
 } // namespace core
