@@ -1,4 +1,5 @@
 #include "app/exit_codes.h"
+#include "app/main_window_size.h"
 #include "app/message_loop.h"
 #include "app/path_names.h"
 #include "app/set_number.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr UINT kCheckTimerId = 1234;
 constexpr UINT kCheckInterval_ms = 30000;
-
-// The main window's place and size in dialog units.
-constexpr int kMainLeft = 59, kMainTop = 16, kMainWidth = 125, kMainHeight = 113;
 
 void start_up_message(LPCSTR text) { MessageBox(0, text, nullptr, MB_ICONEXCLAMATION); }
 

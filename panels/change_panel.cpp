@@ -82,6 +82,7 @@ void on_ok(HWND hWndDlg)
 
     entry.run_once = static_cast<std::int16_t>(checked(hWndDlg, kRunOnceBox));
     entry.alarm_only = static_cast<std::int16_t>(checked(hWndDlg, kAlarmOnlyBox));
+    entry.catch_up = static_cast<std::int16_t>(checked(hWndDlg, kCatchUpBox));
     entry.pm = static_cast<std::int16_t>(checked(hWndDlg, kPmButton));
     // enabled stays as it is: the list panel switches it.
     if (due_time_of(entry) != g_opened_due)

@@ -26,6 +26,7 @@ void InitChangeDlg(HWND hTheWnd)
     CheckDlgButton(hTheWnd, kSkipNextBox, static_cast<UINT>(entry.skip_next));
     CheckDlgButton(hTheWnd, kRunOnceBox, static_cast<UINT>(entry.run_once));
     CheckDlgButton(hTheWnd, kAlarmOnlyBox, static_cast<UINT>(entry.alarm_only));
+    CheckDlgButton(hTheWnd, kCatchUpBox, static_cast<UINT>(entry.catch_up));
     // Checks one of the pair and clears the other, which may be set from an earlier entry.
     CheckRadioButton(hTheWnd, kAmButton, kPmButton, entry.pm == 1 ? kPmButton : kAmButton);
     show_entry_time(hTheWnd, entry);

@@ -18,6 +18,7 @@ constexpr int kMinuteArrows = 323;
 constexpr int kAmButton = 324;
 constexpr int kPmButton = 325;
 constexpr int kAlarmOnlyBox = 326;
+constexpr int kCatchUpBox = 327;
 constexpr int kProgramLabel = 328;
 constexpr int kBrowseButton = 329;
 

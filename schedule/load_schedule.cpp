@@ -37,6 +37,7 @@ void load_entry(int index, SCHED_S& entry)
     char days[kDaysMax + 1];
     GetPrivateProfileString(szString, kDaysKey, "", days, sizeof days, szIniFile);
     scan_schedule_days(days, entry);
+    entry.catch_up = read_int(kCatchUpKey);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ void write(const char* key, const char* value)
 
 const char* flag(std::int16_t value) { return value != 0 ? "1" : "0"; }
 
-// Every entry writes all eight keys, a disabled one too, so switching it off loses no setting;
+// Every entry writes all nine keys, a disabled one too, so switching it off loses no setting;
 // only a value the entry holds cut stays as the file has it.
 void save_entry(int index, const SCHED_S& entry, CutValues cut)
 {
@@ -36,6 +36,7 @@ void save_entry(int index, const SCHED_S& entry, CutValues cut)
     char days[kDaysTextSize];
     format_schedule_days(entry, days);
     write(kDaysKey, days);
+    write(kCatchUpKey, flag(entry.catch_up));
 }
 
 } // namespace

@@ -25,6 +25,9 @@ typedef struct sched_tag {
     // The local date of the entry's last turn in days since 1970-01-01, beside its weekday in
     // day_last_ran: the time check compares dates, since a weekday comes round every week.
     std::int32_t date_last_ran;
+    // Non-zero: moments missed while Korvalen was not running or the computer slept run by
+    // themselves, once for all, instead of being offered to the user.
+    std::int16_t catch_up;
 } SCHED_S;
 
 extern SCHED_S TheSched[kEntryCount];

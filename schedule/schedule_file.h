@@ -10,6 +10,7 @@ constexpr const char* kRunOnceKey = "RunOnce";
 constexpr const char* kAlarmKey = "Alarm";
 constexpr const char* kTimeKey = "Time";
 constexpr const char* kDaysKey = "Days";
+constexpr const char* kCatchUpKey = "CatchUp";
 
 // The most characters of Time and of Days that a load reads.
 constexpr int kTimeMax = 7;

@@ -40,10 +40,10 @@ sample_schedule() {
     local alarm_time
     [ "$((10#$(date +%S)))" -lt 50 ] || sleep 11
     alarm_time=$(date +%I:%M%p)
-    printf '[Schedule1-Entry1]\r\nTitle=Back up home\r\nProgram=/usr/bin/rsync -a /home/ann/ /media/backup/\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=06:30PM\r\nDays=MTWHF\r\n'
-    printf '[Schedule1-Entry2]\r\nTitle=Stand up and stretch\r\nProgram=SystemDefault\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=1\r\nTime=%s\r\nDays=SMTWHFA\r\n' "$alarm_time"
-    printf '[Schedule1-Entry3]\r\nTitle=Weekly report\r\nProgram=/usr/bin/libreoffice /home/ann/report.ods\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=F\r\n'
-    printf '[Schedule1-Entry4]\r\nTitle=Water the plants\r\nProgram=SystemDefault\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=1\r\nAlarm=1\r\nTime=08:15AM\r\nDays=A\r\n'
+    printf '[Schedule1-Entry1]\r\nTitle=Back up home\r\nProgram=/usr/bin/rsync -a /home/ann/ /media/backup/\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=06:30PM\r\nDays=MTWHF\r\nCatchUp=1\r\n'
+    printf '[Schedule1-Entry2]\r\nTitle=Stand up and stretch\r\nProgram=SystemDefault\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=1\r\nTime=%s\r\nDays=SMTWHFA\r\nCatchUp=0\r\n' "$alarm_time"
+    printf '[Schedule1-Entry3]\r\nTitle=Weekly report\r\nProgram=/usr/bin/libreoffice /home/ann/report.ods\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=F\r\nCatchUp=0\r\n'
+    printf '[Schedule1-Entry4]\r\nTitle=Water the plants\r\nProgram=SystemDefault\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=1\r\nAlarm=1\r\nTime=08:15AM\r\nDays=A\r\nCatchUp=0\r\n'
 }
 
 window_of() {

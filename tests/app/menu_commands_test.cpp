@@ -26,6 +26,7 @@ void write_enabled_entry(const ProgramDir& program, int entry, const char* title
             .program = "/usr/bin/true",
             .ignore_next = "1",
             .run_once = "1" });
+    program.write(entry, "CatchUp", "1");
 }
 
 // No confirmation: the entry is blank at once, its box says so, and the file has it.
@@ -54,9 +55,9 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
     EXPECT_EQ(box_text, "Program 3");
     EXPECT_EQ(box_check, 0u);
     // The section holds the cleared values, none of the deleted entry's switches or days.
-    const std::pair<const char*, const char*> cleared_keys[]
-        = { { "Title", "Program 3" }, { "Program", "" }, { "Enabled", "0" }, { "IgnoreNext", "0" },
-              { "RunOnce", "0" }, { "Alarm", "0" }, { "Time", "01:00AM" }, { "Days", "" } };
+    const std::pair<const char*, const char*> cleared_keys[] = { { "Title", "Program 3" },
+        { "Program", "" }, { "Enabled", "0" }, { "IgnoreNext", "0" }, { "RunOnce", "0" },
+        { "Alarm", "0" }, { "Time", "01:00AM" }, { "Days", "" }, { "CatchUp", "0" } };
     for (const auto& [key, value] : cleared_keys)
         EXPECT_EQ(program.read(3, key), value) << key;
     EXPECT_EQ(program.read(4, "Title"), "Lunch");
@@ -64,8 +65,8 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
     const SCHED_S& deleted = TheSched[2];
     EXPECT_STREQ(deleted.title, "Program 3");
     EXPECT_STREQ(deleted.program, "");
-    EXPECT_EQ(
-        deleted.enabled + deleted.skip_next + deleted.run_once + deleted.show + deleted.alarm_only,
+    EXPECT_EQ(deleted.enabled + deleted.skip_next + deleted.run_once + deleted.show
+            + deleted.alarm_only + deleted.catch_up,
         0);
     EXPECT_EQ(deleted.hour, 1);
     EXPECT_EQ(deleted.min, 0);
@@ -102,8 +103,8 @@ TEST(DeleteProgram, WithTheChangePanelOpenThePanelEditsTheDeletedEntry)
             after_pm = bed.checked(kPmButton);
             after_days = bed.checked(kFirstDayBox + 1) + bed.checked(kFirstDayBox + 3)
                 + bed.checked(kFirstDayBox + 5);
-            after_switches
-                = bed.checked(kSkipNextBox) + bed.checked(kRunOnceBox) + bed.checked(kAlarmOnlyBox);
+            after_switches = bed.checked(kSkipNextBox) + bed.checked(kRunOnceBox)
+                + bed.checked(kAlarmOnlyBox) + bed.checked(kCatchUpBox);
         })
         .close_main();
 

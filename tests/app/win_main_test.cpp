@@ -86,8 +86,8 @@ TEST(WinMain, RunsFromStartToCloseAndLeavesNothingBehind)
     // The test bed's dialog base units are 8 and 16.
     EXPECT_EQ(window.left, 118);
     EXPECT_EQ(window.top, 32);
-    EXPECT_EQ(window.right - window.left, 250);
-    EXPECT_EQ(window.bottom - window.top, 226);
+    EXPECT_EQ(window.right - window.left, 270);
+    EXPECT_EQ(window.bottom - window.top, 246);
     EXPECT_TRUE(window_visible);
     EXPECT_EQ(panel.left, client_origin.x);
     EXPECT_EQ(panel.top, client_origin.y);

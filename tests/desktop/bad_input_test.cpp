@@ -70,11 +70,11 @@ std::string section_of(int set, int entry)
 }
 
 // The keys of a set's entries as the program reads them, "section key" to value: each entry's
-// eight keys that the file holds.
+// nine keys that the file holds.
 std::map<std::string, std::string> keys_of_set(const std::string& file, int set)
 {
-    constexpr const char* kKeys[]
-        = { "Title", "Program", "Enabled", "IgnoreNext", "RunOnce", "Alarm", "Time", "Days" };
+    constexpr const char* kKeys[] = { "Title", "Program", "Enabled", "IgnoreNext", "RunOnce",
+        "Alarm", "Time", "Days", "CatchUp" };
     constexpr const char* kMissing = "(missing)";
     std::map<std::string, std::string> keys;
     std::string value(1 << 16, '\0');

@@ -1,5 +1,6 @@
 // The real program on the X display, driven from outside as a user would: the window, a mouse
 // click on a check box, dialog keys, closing, and a start without a display.
+#include "app/main_window_size.h"
 #include "tests/desktop/support/desktop_metrics.h"
 #include "tests/desktop/support/program_fixture.h"
 
@@ -57,8 +58,8 @@ TEST_F(DesktopProgram, AClickOnTheThirdBoxEnablesTheThirdEntryOfTheSetAndClosing
 {
     ScreenRect window = window_geometry(m_window);
     DesktopMetrics metrics = desktop_metrics(window.width);
-    EXPECT_EQ(window.width, 125 * metrics.system_base_unit_x / 4);
-    EXPECT_EQ(window.height, 113 * metrics.system_base_unit_y / 8);
+    EXPECT_EQ(window.width, kMainWidth * metrics.system_base_unit_x / 4);
+    EXPECT_EQ(window.height, kMainHeight * metrics.system_base_unit_y / 8);
 
     click_third_box();
     EXPECT_TRUE(wait_until([&] { return enabled(m_copy, 3) == "1"; }, kEffectTimeout))

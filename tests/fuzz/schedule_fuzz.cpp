@@ -88,7 +88,8 @@ bool same_as_saved(const SCHED_S& saved, const SCHED_S& loaded)
         && (saved.enabled != 0) == (loaded.enabled != 0)
         && (saved.skip_next != 0) == (loaded.skip_next != 0)
         && (saved.run_once != 0) == (loaded.run_once != 0)
-        && (saved.alarm_only != 0) == (loaded.alarm_only != 0) && saved.hour == loaded.hour
+        && (saved.alarm_only != 0) == (loaded.alarm_only != 0)
+        && (saved.catch_up != 0) == (loaded.catch_up != 0) && saved.hour == loaded.hour
         && saved.min == loaded.min && (saved.pm == 1) == (loaded.pm == 1)
         && std::memcmp(saved.valid_days, loaded.valid_days, sizeof saved.valid_days) == 0;
 }

@@ -223,6 +223,7 @@ TEST(ChangePanelOk, WritesEveryField)
         .click(kSkipNextBox)
         .click(kRunOnceBox)
         .click(kAlarmOnlyBox)
+        .click(kCatchUpBox)
         .click(kPmButton)
         .scroll(kHourArrows, SB_LINEUP)
         .scroll(kMinuteArrows, SB_LINEUP)
@@ -241,10 +242,54 @@ TEST(ChangePanelOk, WritesEveryField)
     EXPECT_EQ(program.read(2, "IgnoreNext"), "1");
     EXPECT_EQ(program.read(2, "RunOnce"), "1");
     EXPECT_EQ(program.read(2, "Alarm"), "1");
+    EXPECT_EQ(program.read(2, "CatchUp"), "1");
     EXPECT_EQ(TheSched[1].day_last_ran, kNoDay);
     EXPECT_EQ(TheSched[1].date_last_ran, kNoDate);
     EXPECT_EQ(TheSched[1].pm, 1);
 }
+
+// The Catch up box shows the entry's switch when the panel opens; a click reaches the entry on
+// Ok only, and Cancel drops it.
+struct CatchUpCase {
+    const char* name;
+    const char* in_file; // nullptr: a section written before the key existed
+    int button;
+    UINT shown;
+    std::int16_t kept;
+};
+
+class ChangePanelCatchUp : public testing::TestWithParam<CatchUpCase> { };
+
+TEST_P(ChangePanelCatchUp, ShowsTheSwitchAndStoresItOnOkOnly)
+{
+    const CatchUpCase& row = GetParam();
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_entry(program, 3, "Backup", "06:00PM");
+    if (row.in_file)
+        program.write(3, "CatchUp", row.in_file);
+    UINT shown = 2;
+    std::int16_t before_button = -1;
+    bed.menu(IDM_CHANGE1 + 2)
+        .then([&] { shown = bed.checked(kCatchUpBox); })
+        .click(kCatchUpBox)
+        .then([&] { before_button = TheSched[2].catch_up; })
+        .click(row.button)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(shown, row.shown);
+    EXPECT_EQ(before_button, static_cast<std::int16_t>(row.shown));
+    EXPECT_EQ(TheSched[2].catch_up, row.kept);
+    EXPECT_EQ(program.read(3, "CatchUp"), std::to_string(row.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, ChangePanelCatchUp,
+    testing::Values(CatchUpCase { "OkSwitchesOnWhereTheFileHasNoKey", nullptr, kOkButton, 0, 1 },
+        CatchUpCase { "OkSwitchesOff", "1", kOkButton, 1, 0 },
+        CatchUpCase { "CancelDropsTheClick", "1", kCancelButton, 1, 1 }),
+    test_support::RowName());
 
 std::string repeated(const std::string& text, int times)
 {

@@ -112,8 +112,8 @@ TEST_P(TimeKeyFromControl, StepsTheTimeOrMovesAsADialogKey)
 INSTANTIATE_TEST_SUITE_P(Controls, TimeKeyFromControl,
     testing::Values(KeyRow { "TitleEditHour", 0, kTitleEdit, kCtrl, "06:15", kTitleEdit },
         KeyRow { "DayBoxMinute", 2, kFirstDayBox + 1, kCtrlShift, "07:14", kFirstDayBox + 1 },
-        KeyRow { "AmButtonHour", 12, kAmButton, kCtrl, "06:15", kAmButton },
-        KeyRow { "OkButtonMinute", 13, kOkButton, kCtrlShift, "07:14", kOkButton },
+        KeyRow { "AmButtonHour", 13, kAmButton, kCtrl, "06:15", kAmButton },
+        KeyRow { "OkButtonMinute", 14, kOkButton, kCtrlShift, "07:14", kOkButton },
         KeyRow { "PlainDownOnADayBoxMoves", 2, kFirstDayBox + 1, {}, "07:15", kFirstDayBox + 2 }),
     test_support::RowName());
 

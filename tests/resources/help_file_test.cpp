@@ -69,6 +69,7 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
         { "KORVALEN.INI", "file-format" },
         { "Print Setup", "printing" },
         { "Run once only", "skip-once" },
+        { "Catch up if missed", "catch-up" },
         { "set number", "sets" },
         { "start at login", "autostart" },
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -43,12 +44,12 @@ TEST(DialogTemplates, AddressedControlsHaveUniqueIds)
 TEST(DialogTemplates, ChangePanelControlsComeInTabOrder)
 {
     const DialogTemplate& change = dialog("CHANGEDLG");
-    EXPECT_EQ(change.items.size(), 23u);
+    EXPECT_EQ(change.items.size(), 24u);
     EXPECT_EQ(addressed_ids(change),
         (std::vector<int> { kTitleEdit, kProgramLabel, kProgramEdit, kFirstDayBox + 1,
             kFirstDayBox + 2, kFirstDayBox + 3, kFirstDayBox + 4, kFirstDayBox + 5,
             kFirstDayBox + 6, kFirstDayBox, kTimeStatic, kHourArrows, kMinuteArrows, kSkipNextBox,
-            kAlarmOnlyBox, kRunOnceBox, kAmButton, kPmButton, kOkButton, kCancelButton,
+            kAlarmOnlyBox, kRunOnceBox, kCatchUpBox, kAmButton, kPmButton, kOkButton, kCancelButton,
             kBrowseButton }));
 }
 
@@ -80,6 +81,37 @@ TEST(DialogTemplates, EveryTemplateBuildsWithItsControls)
         DestroyWindow(created);
     }
     DestroyWindow(parent);
+}
+
+// The letter after a lone '&' in upper case, or 0.
+char mnemonic(std::string_view text)
+{
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == '&' && text[at + 1] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+        if (text[at] == '&')
+            ++at;
+    }
+    return 0;
+}
+
+// Alt and a letter on a panel clicks one control only, and never one when the menu bar takes
+// that letter.
+TEST(DialogTemplates, PanelMnemonicsAreTheirOwnAndLeaveTheMenuBarsLetters)
+{
+    std::set<char> menu_bar;
+    for (const MenuItemTemplate& item : ModuleResources().menus.at(0).items)
+        menu_bar.insert(mnemonic(item.text));
+    for (const char* panel : { "MAINDLG", "CHANGEDLG" }) {
+        std::set<char> taken;
+        for (const DialogItemTemplate& item : dialog(panel).items) {
+            const char letter = mnemonic(item.text);
+            if (letter == 0)
+                continue;
+            EXPECT_TRUE(taken.insert(letter).second) << panel << " " << item.text;
+            EXPECT_FALSE(menu_bar.count(letter)) << panel << " " << item.text;
+        }
+    }
 }
 
 // The maker's notice lines follow the OK button, the date and its label; each fits its box at

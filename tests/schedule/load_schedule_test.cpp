@@ -102,6 +102,23 @@ TEST_P(LoadEntry, ReadsTheFileAsTheTimeCheckNeedsIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadEntry, testing::ValuesIn(kLoadCases), test_support::RowName());
 
+// CatchUp is read for every entry, a switched-off one too, as it stands, and is 0 in sections
+// written before it existed.
+TEST_F(ScheduleFile, CatchUpIsReadForEveryEntryAndIsZeroWhereMissing)
+{
+    set_file("[Schedule1-Entry1]\r\nEnabled=1\r\nCatchUp=1\r\n"
+             "[Schedule1-Entry2]\r\nEnabled=0\r\nCatchUp=1\r\n"
+             "[Schedule1-Entry3]\r\nEnabled=1\r\nIgnoreNext=1\r\nRunOnce=1\r\nAlarm=1\r\n"
+             "Time=07:30AM\r\nDays=MTWHF\r\n"
+             "[Schedule1-Entry4]\r\nEnabled=1\r\ncatchup=2\r\n"
+             "[Schedule1-Entry5]\r\nEnabled=1\r\nCatchUp=\r\n");
+    TheSched[2].catch_up = 1;
+    LoadSchedule();
+    const std::int16_t expected[kEntryCount] = { 1, 1, 0, 2, 0 };
+    for (int index = 0; index < kEntryCount; ++index)
+        EXPECT_EQ(TheSched[index].catch_up, expected[index]) << "entry " << index + 1;
+}
+
 TEST_F(ScheduleFile, ProgramCutTo259)
 {
     std::string program(300, 'p');

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the change panel of the real program over the accessibility bus (AT-SPI), as a screen
-reader does: every control's role and name, the Days group's boxes, and the time's label after a
-step from the keyboard.
+reader does: every control's role and name, the Days group's boxes, a switch's state, and the
+time's label after a step from the keyboard.
 
 Usage: atspi_change_panel.py KORVALEN_EXECUTABLE
 Exits 77 (skipped) when the X display, dbus-run-session, xdotool or pyatspi is missing.
@@ -15,14 +15,14 @@ import time
 
 SKIP = 77
 SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
-            "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\n")
+            "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\nCatchUp=1\r\n")
 
 EXPECTED = [
     ("label", "Title:"), ("text", "Title"), ("label", "Program:"), ("text", "Program"),
     ("label", "07:15 Am"), ("push button", "Hour up"), ("push button", "Hour down"),
     ("push button", "Minute up"), ("push button", "Minute down"),
     ("check box", "Skip next run"), ("check box", "Alarm only"), ("check box", "Run once only"),
-    ("radio button", "Am"), ("radio button", "Pm"),
+    ("check box", "Catch up if missed"), ("radio button", "Am"), ("radio button", "Pm"),
     ("push button", "Ok"), ("push button", "Cancel"), ("push button", "Browse"),
 ]
 DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
@@ -134,6 +134,10 @@ def check(pyatspi, process):
                  for i in range(groups[0].childCount)]
         if boxes != [("check box", day) for day in DAYS]:
             faults.append(f"the Days group holds {boxes}")
+    catch_up = [node for role, name, node in found
+                if (role, name) == ("check box", "Catch up if missed")]
+    if catch_up and not catch_up[0].getState().contains(pyatspi.STATE_CHECKED):
+        faults.append("the Catch up if missed box is not reported checked")
     title = [node for role, name, node in found if (role, name) == ("text", "Title")]
     if title and not title[0].getState().contains(pyatspi.STATE_FOCUSED):
         faults.append("the Title edit is not reported focused")

@@ -115,6 +115,7 @@ TEST_F(ChangePanelAccessibility, EveryControlHasItsRoleAndName)
         { QAccessible::CheckBox, "Skip next run" },
         { QAccessible::CheckBox, "Alarm only" },
         { QAccessible::CheckBox, "Run once only" },
+        { QAccessible::CheckBox, "Catch up if missed" },
         { QAccessible::RadioButton, "Am" },
         { QAccessible::RadioButton, "Pm" },
         { QAccessible::Button, "Ok" },
@@ -158,7 +159,7 @@ TEST_F(ChangePanelAccessibility, TheFocusedControlIsReportedFocused)
     m_bed->settle();
     EXPECT_FALSE(control(kTitleEdit)->state().focused);
     EXPECT_TRUE(control(kProgramEdit)->state().focused);
-    for (int tab = 0; tab < 11; ++tab)
+    for (int tab = 0; tab < 12; ++tab)
         core::post_key(VK_TAB, {});
     m_bed->settle();
     EXPECT_TRUE(control(kAmButton)->state().focused);

@@ -3,6 +3,7 @@
 #include "tests/desktop/support/child_process.h"
 #include "tests/desktop/support/test_application.h"
 
+#include "app/main_window_size.h"
 #include "platform/core/backend/backend.h"
 #include "platform/core/windows/registry.h"
 #include "platform/core/windows/resource_registry.h"
@@ -53,12 +54,15 @@ QtLayerBed::QtLayerBed(const QString& style, double point_size)
     core::install_backend(m_saved->backend.get());
     core::install_resources(ModuleResources());
 
+    // The program's menu bar and size, so that a panel has the room it has in the program.
     WNDCLASS main_class {};
     main_class.lpfnWndProc = main_proc;
+    main_class.lpszMenuName = "KORVALEN";
     main_class.lpszClassName = kMainClass;
     RegisterClass(&main_class);
-    m_main = CreateWindow(
-        kMainClass, "Korvalen 1", WS_OVERLAPPEDWINDOW, 40, 40, 720, 560, 0, 0, 1, nullptr);
+    const DWORD units = GetDialogBaseUnits();
+    m_main = CreateWindow(kMainClass, "Korvalen 1", WS_OVERLAPPEDWINDOW, 40, 40,
+        kMainWidth * LOWORD(units) / 4, kMainHeight * HIWORD(units) / 8, 0, 0, 1, nullptr);
     ShowWindow(m_main, SW_SHOWNORMAL);
     settle();
 }

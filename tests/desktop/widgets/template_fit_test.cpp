@@ -1,6 +1,7 @@
 // Every control of every dialog template shows its whole text inside its place on the real Qt
 // widgets: at the desktop font sizes of 8, 10 and 16 points and under each widget style, each
-// text fits its box, and no control reaches over its dialog's edge or onto another control.
+// text fits its box, no control reaches over its dialog's edge or onto another control, and each
+// panel has its whole place in a main window of the program's size.
 #include "tests/desktop/support/qt_layer_bed.h"
 #include "tests/desktop/support/test_application.h"
 
@@ -160,6 +161,21 @@ std::vector<std::string> fit_faults(const QtLayerBed& bed, HWND dialog)
     return faults;
 }
 
+// Why a panel does not show whole in the main window's client area, or nothing.
+std::string room_fault(const QtLayerBed& bed, HWND dialog)
+{
+    const QWidget* panel = bed.widget(dialog);
+    if (panel->isWindow())
+        return {};
+    const QWidget* client = panel->parentWidget();
+    if (client->rect().contains(panel->geometry()))
+        return {};
+    return "the panel's " + std::to_string(panel->width()) + " x " + std::to_string(panel->height())
+        + " px at " + std::to_string(panel->x()) + ", " + std::to_string(panel->y())
+        + " reach out of the main window's client area of " + std::to_string(client->width())
+        + " x " + std::to_string(client->height()) + " px";
+}
+
 struct FitRow {
     const char* name;
     const char* style; // a QStyleFactory key; empty: the desktop's own
@@ -190,7 +206,10 @@ TEST_P(TemplateFit, EveryControlShowsItsWholeTextInItsPlace)
         { "ABOUTDLG", ABOUTMsgProc }, { "PRINTREPORT", silent_proc } };
     for (const auto& [name, proc] : dialogs) {
         const HWND dialog = bed.open(name, proc);
-        for (const std::string& fault : fit_faults(bed, dialog))
+        std::vector<std::string> faults = fit_faults(bed, dialog);
+        if (std::string fault = room_fault(bed, dialog); !fault.empty())
+            faults.push_back(fault);
+        for (const std::string& fault : faults)
             ADD_FAILURE() << name << " at " << QApplication::font().pointSizeF() << " points under "
                           << style.toStdString() << ": " << fault;
         DestroyWindow(dialog);

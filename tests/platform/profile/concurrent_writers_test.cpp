@@ -34,7 +34,7 @@ pid_t start_writer(const std::string& path, int set)
     return pid;
 }
 
-// Every line is the hand-written comment, a section header seen once, or one of the eight keys of
+// Every line is the hand-written comment, a section header seen once, or one of the nine keys of
 // an entry, each once in its section.
 void expect_clean_structure(const std::string& bytes)
 {
@@ -58,7 +58,7 @@ void expect_clean_structure(const std::string& bytes)
         }
     }
     EXPECT_EQ(headers.size(), static_cast<std::size_t>(kWriters * 5));
-    EXPECT_EQ(lines, 1 + headers.size() * 9) << "a comment, then a header and eight keys an entry";
+    EXPECT_EQ(lines, 1 + headers.size() * 10) << "a comment, then a header and nine keys an entry";
 }
 
 TEST(ConcurrentWriters, EveryProcessKeepsItsLastSave)
