@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesktop libx11-dev libxss-dev
+packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev libsystemd-dev sound-theme-freedesktop libx11-dev libxss-dev
     libqt6svg6 qt6-gtk-platformtheme)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils
