@@ -20,6 +20,10 @@ namespace {
             setEditTriggers(QAbstractItemView::NoEditTriggers);
             // Every line is one line of the same font: a long list is laid out at once.
             setUniformItemSizes(true);
+            // No line is current until one is selected, so that the first Down selects the first
+            // line (Qt would make the first line current, unselected, when the list takes the
+            // focus, and Down would go on to the second).
+            setCurrentIndex(QModelIndex());
             connect(this, &QListWidget::itemSelectionChanged, this, [this, handle] {
                 const QModelIndexList rows = selectionModel()->selectedRows();
                 if (!rows.isEmpty())
@@ -46,8 +50,7 @@ namespace {
         {
             const QSignalBlocker quiet(this);
             if (record.selectedLine < 0) {
-                clearSelection();
-                setCurrentRow(-1);
+                setCurrentIndex(QModelIndex());
                 return;
             }
             setCurrentRow(record.selectedLine);

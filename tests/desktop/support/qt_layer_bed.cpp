@@ -35,7 +35,7 @@ struct QtLayerBed::Saved {
     std::unique_ptr<qt::QtBackend> backend;
 };
 
-QtLayerBed::QtLayerBed(const QString& style, double point_size)
+QtLayerBed::QtLayerBed(const QString& style, double point_size, const ModuleResourceSet* resources)
     : m_saved(std::make_unique<Saved>())
 {
     test_application();
@@ -51,7 +51,7 @@ QtLayerBed::QtLayerBed(const QString& style, double point_size)
     }
     m_saved->backend = std::make_unique<qt::QtBackend>();
     core::install_backend(m_saved->backend.get());
-    core::install_resources(ModuleResources());
+    core::install_resources(resources ? *resources : ModuleResources());
 
     WNDCLASS main_class {};
     main_class.lpfnWndProc = main_proc;

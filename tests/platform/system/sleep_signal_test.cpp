@@ -61,7 +61,7 @@ TEST(SleepSignal, ABusThatNeverAnswersDelaysNothing)
         "DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + folder.file("bus")).c_str());
     const auto start = std::chrono::steady_clock::now();
     {
-        sys::SleepSignal signal([](bool) { });
+        sys::SleepSignal signal([](bool) {});
         EXPECT_GE(signal.descriptor(), 0);
         for (int round = 0; round < 3; ++round)
             signal.process();

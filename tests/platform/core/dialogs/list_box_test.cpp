@@ -32,8 +32,8 @@ const ModuleResourceSet& list_resources()
             8,
             {
                 { "STATIC", "&History:", kHistoryLabel, child, 4, 4, 60, 8 },
-                { "LISTBOX", "", kHistory,
-                    child | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 4, 14, 190, 60 },
+                { "LISTBOX", "", kHistory, child | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
+                    4, 14, 190, 60 },
                 { "LISTBOX", "", kQuiet, child | WS_BORDER | WS_TABSTOP, 4, 78, 190, 20 },
                 { "BUTTON", "&Close", kClose, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 150, 102, 40,
                     14 },
@@ -119,8 +119,8 @@ TEST(ListBox, WhatNamesNoLineOrNoPointerIsAnError)
         LONG result;
         LONG expected;
     } rows[] = {
-        { "text of a line past the end", SendDlgItemMessage(d.dialog, kHistory, LB_GETTEXT, 3, buffer),
-            LB_ERR },
+        { "text of a line past the end",
+            SendDlgItemMessage(d.dialog, kHistory, LB_GETTEXT, 3, buffer), LB_ERR },
         { "length of a line past the end", d.send(LB_GETTEXTLEN, 3), LB_ERR },
         // A plain number stands for no text: a pointer cannot travel in 32 bits.
         { "a line added from a number", d.send(LB_ADDSTRING, 0, 0x1234), LB_ERR },
@@ -149,8 +149,8 @@ TEST(ListBox, TheUsersChoicesReachTheParentOfANotifyingListBoxOnly)
         .select_line(kQuiet, 0);
     d.bed.run();
     EXPECT_EQ(commands(),
-        (Commands { { kHistory, LBN_SELCHANGE }, { kHistory, LBN_SELCHANGE },
-            { kHistory, LBN_DBLCLK } }));
+        (Commands {
+            { kHistory, LBN_SELCHANGE }, { kHistory, LBN_SELCHANGE }, { kHistory, LBN_DBLCLK } }));
     EXPECT_EQ(d.send(LB_GETCURSEL), 2);
     EXPECT_EQ(d.bed.selected_line(kQuiet), 0);
     EXPECT_EQ(d.bed.focused_id(), kQuiet);

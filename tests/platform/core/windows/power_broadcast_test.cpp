@@ -27,8 +27,7 @@ std::vector<Heard> heard;
 LRESULT sleeper_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_POWERBROADCAST || message == WM_TIMER)
-        heard.push_back(
-            { window, message, wParam, ClockTime(), core::backend().monotonic_ms() });
+        heard.push_back({ window, message, wParam, ClockTime(), core::backend().monotonic_ms() });
     return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -43,8 +42,10 @@ TEST(PowerBroadcast, ASleepTellsTheTopLevelWindowsAndMovesOnlyTheWallClock)
     wc.lpfnWndProc = sleeper_proc;
     wc.lpszClassName = "Sleeper";
     ASSERT_TRUE(RegisterClass(&wc));
-    HWND main = CreateWindow("Sleeper", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, 0, 0, 1, nullptr);
-    HWND other = CreateWindow("Sleeper", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, 0, 0, 1, nullptr);
+    HWND main
+        = CreateWindow("Sleeper", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, 0, 0, 1, nullptr);
+    HWND other
+        = CreateWindow("Sleeper", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, 0, 0, 1, nullptr);
     HWND panel = CreateDialog(1, "TESTDLG", main, test_dialog_proc);
     log().clear();
     SetTimer(main, 1, 30000, nullptr);
