@@ -117,6 +117,10 @@ TEST(SleepWatch, LogindsSleepAndWakeReachTheTopLevelWindows)
         << "no wake heard";
     login.round_trip();
     pump(bed);
-    EXPECT_EQ(heard, std::vector<WPARAM> { PBT_APMRESUMESUSPEND });
+    // Sleeps announced while the subscription was being made may still come first.
+    const auto after_sleeps = std::find_if(
+        heard.begin(), heard.end(), [](WPARAM event) { return event != PBT_APMSUSPEND; });
+    EXPECT_EQ(std::vector<WPARAM>(after_sleeps, heard.end()),
+        std::vector<WPARAM> { PBT_APMRESUMESUSPEND });
     DestroyWindow(window);
 }

@@ -50,7 +50,7 @@ struct ListBed {
     const MainWindow main;
     HWND dialog = CreateDialog(1, "LISTDLG", main, test_dialog_proc);
 
-    explicit ListBed(std::vector<const char*> lines = { "first", "second", "third" })
+    explicit ListBed(const std::vector<const char*>& lines = { "first", "second", "third" })
     {
         for (const char* line : lines)
             SendDlgItemMessage(dialog, kHistory, LB_ADDSTRING, 0, line);

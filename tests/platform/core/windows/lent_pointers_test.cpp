@@ -43,7 +43,7 @@ TEST(LentPointers, AStandInNamesItsPointerOnlyWhileItsCallRuns)
     SendMessage(reader, kRead, 1, "outer");
     EXPECT_EQ(read_texts, (std::vector<std::string> { "inner", "outer" }));
     EXPECT_EQ(core::lent_text(kept), nullptr);
-    // Another call lends another pointer; the old stand-in still names nothing it did not lend.
+    // A plain number names no pointer.
     SendMessage(reader, kRead, 0, 0x7FFF);
     EXPECT_EQ(read_texts.back(), "(none)");
     DestroyWindow(reader);
