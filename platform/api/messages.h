@@ -35,6 +35,8 @@ constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+// To every top-level window when the computer goes to sleep or wakes (wParam: a PBT_ code).
+constexpr UINT WM_POWERBROADCAST = 0x0218;
 constexpr UINT WM_USER = 0x0400;
 
 // Messages to controls.
@@ -45,13 +47,35 @@ constexpr UINT BM_SETSTATE = WM_USER + 3;
 constexpr UINT BM_SETSTYLE = WM_USER + 4;
 constexpr UINT EM_SETSEL = WM_USER + 1;
 constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+// List box messages; lines count from 0. LB_ADDSTRING appends the text in lParam and returns its
+// index (LB_ERRSPACE when the box is full); LB_SETCURSEL selects line wParam, none for (WPARAM)-1
+// (which returns LB_ERR); LB_GETTEXT copies line wParam and a 0 into the buffer in lParam, which
+// must hold LB_GETTEXTLEN + 1 bytes, and returns its length. A line that does not exist gives
+// LB_ERR. Send LB_ADDSTRING and LB_GETTEXT with the pointer forms of SendMessage.
+constexpr UINT LB_ADDSTRING = WM_USER + 1;
+constexpr UINT LB_RESETCONTENT = WM_USER + 5;
+constexpr UINT LB_SETCURSEL = WM_USER + 7;
+constexpr UINT LB_GETCURSEL = WM_USER + 9;
+constexpr UINT LB_GETTEXT = WM_USER + 10;
+constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
+constexpr UINT LB_GETCOUNT = WM_USER + 12;
+constexpr LRESULT LB_ERR = -1;
+constexpr LRESULT LB_ERRSPACE = -2;
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 // The high word of a DM_GETDEFID answer that names a default button.
 constexpr WORD DC_HASDEFID = 0x534B;
 
-// Button notifications (high word of lParam in WM_COMMAND).
+// Control notifications (high word of lParam in WM_COMMAND).
 constexpr WORD BN_CLICKED = 0;
 constexpr WORD EN_CHANGE = 0x0300;
+// List box notifications, sent only by a list box with LBS_NOTIFY and only for what the user
+// did: another line selected, a line double-clicked.
+constexpr WORD LBN_SELCHANGE = 1;
+constexpr WORD LBN_DBLCLK = 2;
+
+// WM_POWERBROADCAST events (wParam).
+constexpr WPARAM PBT_APMSUSPEND = 0x0004; // the computer is about to sleep
+constexpr WPARAM PBT_APMRESUMESUSPEND = 0x0007; // it has woken from sleep
 
 // Scroll codes (wParam of WM_VSCROLL).
 constexpr WPARAM SB_LINEUP = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct DialogItemTemplate {
-    std::string_view className; // "BUTTON", "EDIT", "STATIC", "SCROLLBAR"
+    std::string_view className; // "BUTTON", "EDIT", "STATIC", "SCROLLBAR", "LISTBOX"
     std::string_view text;
     int id;
     DWORD style;
@@ -16,7 +16,8 @@ struct DialogItemTemplate {
 };
 
 // What a screen reader is told of a control that its own text does not name. The layer names the
-// others itself: a button or a static by its text, an edit by the static just before it.
+// others itself: a button or a static by its text, an edit or a list box by the static just
+// before it.
 struct AccessibleItemTemplate {
     int id;
     // A scroll bar's arrows are "<name> up" and "<name> down" ("left" and "right" across).

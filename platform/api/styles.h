@@ -58,6 +58,9 @@ constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_RIGHT = 0x2;
 constexpr DWORD SS_TYPEMASK = 0xF;
 
+// A list box tells its parent of the user's choices (LBN_SELCHANGE, LBN_DBLCLK).
+constexpr DWORD LBS_NOTIFY = 0x0001;
+
 constexpr DWORD SBS_HORZ = 0x0;
 constexpr DWORD SBS_VERT = 0x1;
 

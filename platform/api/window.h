@@ -48,6 +48,10 @@ void SetWindowText(HWND window, LPCSTR text);
 // A text longer than size - 1 bytes is cut after its last whole character that fits.
 int GetWindowText(HWND window, LPSTR buffer, int size);
 int GetWindowTextLength(HWND window);
+// Sets the text the desktop shows beside a window under the mouse pointer (its tooltip), which a
+// screen reader reads as the window's description; a null or empty text takes both away. FALSE
+// when the handle names no window.
+BOOL SetWindowTip(HWND window, LPCSTR text);
 
 // Geometry. Child windows are placed in their parent's client coordinates.
 void GetWindowRect(HWND window, RECT* rect);
@@ -73,6 +77,11 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// SendMessage with a text (LB_ADDSTRING) or a buffer to fill (LB_GETTEXT) for lParam. A pointer
+// does not fit in the 32-bit LPARAM here, so the window procedure gets a stand-in that names the
+// pointer only while this call runs; a procedure that is sent a text never writes into it.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPCSTR text);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPSTR buffer);
 BOOL TranslateMessage(const MSG* msg);
 LONG DispatchMessage(const MSG* msg);
 void PostQuitMessage(int exitCode);

@@ -80,6 +80,16 @@ public:
     TestBed& mnemonic(char letter); // Alt+letter
     TestBed& menu(UINT id); // choose a menu item of the main window
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow
+    // The user chooses line `index` of list box `id`, which takes the focus: a click on the line,
+    // or the keys the native list moves its selection with (the bed's list boxes take no keys).
+    TestBed& select_line(int id, int index);
+    // A double click on line `index` of list box `id`: its first click selects the line.
+    TestBed& double_click_line(int id, int index);
+    // The computer sleeps until local_time: the top-level windows get WM_POWERBROADCAST with
+    // PBT_APMSUSPEND, then the wall clock moves to local_time while the monotonic clock, and with
+    // it every timer, stands still (Linux's monotonic clock does not count the time asleep), and
+    // they get PBT_APMRESUMESUSPEND. A time not ahead of the clock is a sleep that failed.
+    TestBed& sleep_until(const std::string& local_time);
     // Waits for the next message box to open, lets `after_ms` pass, then answers it.
     TestBed& answer_box(int result, std::int64_t after_ms = 0);
     // As answer_box, with a key press (or a repeat of a held key) that would answer the box with
@@ -115,6 +125,9 @@ public:
     UINT checked(int id) const;
     bool enabled(int id) const;
     bool visible(int id) const;
+    std::string tip(int id) const; // as SetWindowTip set it
+    std::vector<std::string> lines(int id) const; // of list box `id`
+    int selected_line(int id) const; // of list box `id`; -1 when none
     int focused_id() const; // id of the control with the focus; 0 when none or not a control
     HWND focus() const;
     const std::vector<ShownMessageBox>& message_boxes() const;

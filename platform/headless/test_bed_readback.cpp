@@ -45,6 +45,18 @@ bool TestBed::enabled(int id) const { return IsWindowEnabled(require_control(id)
 
 bool TestBed::visible(int id) const { return IsWindowVisible(require_control(id)) != 0; }
 
+std::string TestBed::tip(int id) const { return core::find_window(require_control(id))->tip; }
+
+std::vector<std::string> TestBed::lines(int id) const
+{
+    return core::find_window(require_control(id))->lines;
+}
+
+int TestBed::selected_line(int id) const
+{
+    return core::find_window(require_control(id))->selectedLine;
+}
+
 int TestBed::focused_id() const { return GetDlgCtrlID(GetFocus()); }
 
 HWND TestBed::focus() const { return GetFocus(); }

@@ -80,6 +80,33 @@ TestBed& TestBed::scroll(int id, WPARAM code)
     return then([id, code] { core::post_scroll(require_control(id), code); });
 }
 
+TestBed& TestBed::select_line(int id, int index)
+{
+    return then([id, index] {
+        HWND list_box = require_control(id);
+        core::post_focus(list_box);
+        core::native_line_selected(list_box, index);
+    });
+}
+
+TestBed& TestBed::double_click_line(int id, int index)
+{
+    return select_line(id, index).then(
+        [id, index] { core::post_line_double_click(require_control(id), index); });
+}
+
+TestBed& TestBed::sleep_until(const std::string& local_time)
+{
+    const std::time_t wake = parse_local_time(local_time);
+    HeadlessBackend& backend = *m_state->backend;
+    then([] { core::post_power_broadcast(PBT_APMSUSPEND); });
+    return then([&backend, wake] {
+        if (wake > backend.wall_clock_s())
+            backend.set_wall_clock(wake);
+        core::post_power_broadcast(PBT_APMRESUMESUSPEND);
+    });
+}
+
 TestBed& TestBed::answer_box(int result, std::int64_t after_ms)
 {
     m_state->script.add({ Step::Kind::AnswerBox, after_ms, result, {},

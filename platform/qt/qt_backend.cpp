@@ -169,6 +169,15 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
     case core::Change::TextLimit:
         show_text_limit(*widget, window);
         break;
+    case core::Change::Tip:
+        show_tip(*widget, window);
+        break;
+    case core::Change::Lines:
+        show_lines(*widget, window);
+        break;
+    case core::Change::Selection:
+        show_selection(*widget, window);
+        break;
     }
 }
 

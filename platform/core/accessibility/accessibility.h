@@ -10,13 +10,13 @@
 namespace core {
 
 // A window's name: a dialog's caption; a button's or a static's text without its mnemonic
-// marks, a display's followed by the text of its checked radio button; an edit's label without
-// its closing colon; a scroll bar's name from the template's table.
+// marks, a display's followed by the text of its checked radio button; an edit's or a list box's
+// label without its closing colon; a scroll bar's name from the template's table.
 std::string accessible_name(HWND window);
 // The name of one arrow of an arrow pair: "Hour up" and "Hour down" for the pair "Hour".
 std::string arrow_name(HWND scrollBar, bool upperArrow);
-// The static that labels an edit: the STATIC just before it in its dialog, or 0.
-HWND label_of(HWND edit);
+// The static that labels an edit or a list box: the STATIC just before it in its dialog, or 0.
+HWND label_of(HWND control);
 // The group box that frames a control: the last group box before it in its dialog whose
 // rectangle holds the control's, or 0.
 HWND framing_group_box(HWND control);

@@ -93,6 +93,7 @@ std::string accessible_name(HWND window)
     case WindowKind::Static:
         return static_name(*record);
     case WindowKind::Edit:
+    case WindowKind::ListBox:
         if (HWND label = label_of(window))
             return without_closing_colon(without_mnemonic_marks(window_record(label)->text));
         return {};
@@ -113,10 +114,10 @@ std::string arrow_name(HWND scrollBar, bool upperArrow)
     return name.empty() ? arrow : name + ' ' + arrow;
 }
 
-HWND label_of(HWND edit)
+HWND label_of(HWND control)
 {
-    const Window* record = window_record(edit);
-    if (!record || record->kind != WindowKind::Edit)
+    const Window* record = window_record(control);
+    if (!record || (record->kind != WindowKind::Edit && record->kind != WindowKind::ListBox))
         return 0;
     std::vector<HWND> before = controls_before(*record);
     if (before.empty() || window_record(before.back())->kind != WindowKind::Static)

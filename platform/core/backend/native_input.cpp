@@ -70,6 +70,23 @@ namespace {
         }
         return 0;
     }
+
+    void notify_list_parent(const Window& listBox, WORD notification)
+    {
+        if (!(listBox.style & LBS_NOTIFY) || !window_record(listBox.parent))
+            return;
+        PostMessage(listBox.parent, WM_COMMAND, static_cast<WPARAM>(listBox.id),
+            MAKELONG(listBox.handle, notification));
+    }
+
+    Window* list_box_with_line(HWND listBox, int index)
+    {
+        Window* record = window_record(listBox);
+        if (!record || record->kind != WindowKind::ListBox || index < 0
+            || static_cast<std::size_t>(index) >= record->lines.size())
+            return nullptr;
+        return record;
+    }
 } // namespace
 
 void post_click(HWND control)
@@ -150,6 +167,29 @@ void native_text_changed(HWND edit, const std::string& text)
     if (Window* parent = window_record(record->parent))
         PostMessage(
             parent->handle, WM_COMMAND, static_cast<WPARAM>(record->id), MAKELONG(edit, EN_CHANGE));
+}
+
+void native_line_selected(HWND listBox, int index)
+{
+    Window* record = list_box_with_line(listBox, index);
+    if (!record || record->selectedLine == index)
+        return;
+    record->selectedLine = index;
+    notify_list_parent(*record, LBN_SELCHANGE);
+}
+
+void post_line_double_click(HWND listBox, int index)
+{
+    if (const Window* record = list_box_with_line(listBox, index))
+        notify_list_parent(*record, LBN_DBLCLK);
+}
+
+void post_power_broadcast(WPARAM event)
+{
+    for (HWND top : top_level_windows()) {
+        if (window_record(top)->kind == WindowKind::TopLevel)
+            PostMessage(top, WM_POWERBROADCAST, event, 0);
+    }
 }
 
 void native_geometry_changed(HWND window, const RECT& rect)

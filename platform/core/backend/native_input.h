@@ -39,6 +39,14 @@ void post_scroll(HWND scrollBar, WPARAM code);
 void post_wheel(HWND control, int x_px, int notches);
 // The native editor changed an edit control's text.
 void native_text_changed(HWND edit, const std::string& text);
+// The user selected line `index` of a list box in the native list, with the mouse or the keys
+// that move through it; one that notifies tells its parent when the selection changed.
+void native_line_selected(HWND listBox, int index);
+// The user double-clicked line `index` of a list box (after the click that selected it).
+void post_line_double_click(HWND listBox, int index);
+// The computer goes to sleep or has woken (PBT_APMSUSPEND, PBT_APMRESUMESUSPEND): every
+// top-level window of a registered class gets WM_POWERBROADCAST.
+void post_power_broadcast(WPARAM event);
 // The user moved or resized a top-level window; rect is the whole window on the screen.
 void native_geometry_changed(HWND window, const RECT& rect);
 // The user answered a message box shown with Backend::show_message_box.

@@ -19,6 +19,7 @@ enum class WindowKind {
     Edit,
     Static,
     ScrollBar,
+    ListBox,
 };
 
 struct Window {
@@ -33,6 +34,7 @@ struct Window {
     DWORD style = 0;
     int id = 0; // control id (the menu argument of CreateWindow for a child)
     std::string text;
+    std::string tip; // the tooltip and accessible description (SetWindowTip); empty: none
     RECT rect {}; // whole window: parent client coordinates for a child, screen for the others
     bool visible = false;
     bool enabled = true;
@@ -44,6 +46,8 @@ struct Window {
     UINT check = 0; // buttons
     std::size_t textLimitBytes = 0; // edits: the most the user may enter (EM_LIMITTEXT); 0: none
     bool pushed = false; // a push button drawn as the default while it has the focus
+    std::vector<std::string> lines; // list boxes
+    int selectedLine = -1; // list boxes: the index of the selected line; -1: none
     // A dialog control's entry in its template's accessibility table, or null.
     const AccessibleItemTemplate* accessible = nullptr;
 
@@ -69,6 +73,11 @@ enum class Change {
     Default, // a push button gained or lost the default look
     SelectAll, // an edit's whole text becomes selected (reached by Tab)
     TextLimit, // an edit's textLimitBytes
+    Tip,
+    // A list box's lines: added at the end, or all taken away. Its selection follows as
+    // Change::Selection where it changed.
+    Lines,
+    Selection, // a list box's selectedLine, set by the program
 };
 
 } // namespace core

@@ -13,13 +13,14 @@ namespace {
         WNDPROC proc;
     };
 
-    const std::array<BuiltInClass, 4>& built_in_classes()
+    const std::array<BuiltInClass, 5>& built_in_classes()
     {
-        static const std::array<BuiltInClass, 4> classes { {
+        static const std::array<BuiltInClass, 5> classes { {
             { "BUTTON", WindowKind::Button, button_proc },
             { "EDIT", WindowKind::Edit, edit_proc },
             { "STATIC", WindowKind::Static, static_proc },
             { "SCROLLBAR", WindowKind::ScrollBar, scroll_bar_proc },
+            { "LISTBOX", WindowKind::ListBox, list_box_proc },
         } };
         return classes;
     }

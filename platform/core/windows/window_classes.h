@@ -14,5 +14,6 @@ LRESULT button_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT edit_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT static_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT scroll_bar_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT list_box_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace core

@@ -1,4 +1,4 @@
-// Windows: creation, destruction, visibility, enabling, text and the default procedure.
+// Windows: creation, destruction, visibility, enabling, text and tip, and the default procedure.
 #include "platform/api/window.h"
 
 #include "platform/core/backend/backend.h"
@@ -176,6 +176,19 @@ int GetWindowTextLength(HWND window)
 {
     Window* record = window_record(window);
     return record ? static_cast<int>(record->text.size()) : 0;
+}
+
+BOOL SetWindowTip(HWND window, LPCSTR text)
+{
+    Window* record = window_record(window);
+    if (!record)
+        return FALSE;
+    std::string tip = text ? text : "";
+    if (record->tip != tip) {
+        record->tip = std::move(tip);
+        backend().window_changed(*record, Change::Tip);
+    }
+    return TRUE;
 }
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)

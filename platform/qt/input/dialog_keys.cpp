@@ -65,7 +65,9 @@ namespace {
     DialogKey classify(HWND control, const QWidget& receiver, const QKeyEvent& key)
     {
         const core::Window* record = core::find_window(control);
-        bool edits_text = record && record->kind == core::WindowKind::Edit;
+        const bool edits_text = record && record->kind == core::WindowKind::Edit;
+        // The native editor and the native list take arrows and characters themselves.
+        const bool takes_keys = edits_text || (record && record->kind == core::WindowKind::ListBox);
         Qt::KeyboardModifiers held = key.modifiers();
         DialogKey result;
         result.modifiers.shift = held & Qt::ShiftModifier;
@@ -102,7 +104,7 @@ namespace {
             break;
         }
         if (WPARAM arrow = arrow_key(key.key()))
-            return edits_text ? result : as_key(arrow);
+            return takes_keys ? result : as_key(arrow);
 
         if (result.modifiers.alt) {
             char letter = mnemonic_character(key.key());
@@ -113,7 +115,7 @@ namespace {
             return result;
         }
         QString text = key.text();
-        if (!edits_text && text.size() == 1 && text[0].isPrint() && text[0].unicode() < 0x80) {
+        if (!takes_keys && text.size() == 1 && text[0].isPrint() && text[0].unicode() < 0x80) {
             result.kind = DialogKey::Kind::Char;
             result.character = static_cast<char>(text[0].unicode());
         }

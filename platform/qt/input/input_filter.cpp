@@ -44,11 +44,14 @@ namespace {
         }
     }
 
-    // A click into an edit gives it the focus through the layer; buttons do so with their click.
+    // A click into an edit or a list box gives it the focus through the layer; buttons do so
+    // with their click.
     void take_focus_on_click(HWND control)
     {
         const core::Window* record = core::find_window(control);
-        if (record && record->kind == core::WindowKind::Edit)
+        if (record
+            && (record->kind == core::WindowKind::Edit
+                || record->kind == core::WindowKind::ListBox))
             core::post_focus(control);
     }
 

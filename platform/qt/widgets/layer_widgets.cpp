@@ -10,6 +10,7 @@
 #include "platform/qt/widgets/dialog_font.h"
 #include "platform/qt/widgets/edit_widget.h"
 #include "platform/qt/widgets/layer_windows.h"
+#include "platform/qt/widgets/list_box_widget.h"
 #include "platform/qt/widgets/menu_bar.h"
 #include "platform/qt/widgets/static_widget.h"
 #include "platform/qt/widgets/widget_tag.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QTextDocument>
 
 namespace qt {
 
@@ -66,6 +68,8 @@ namespace {
             return create_static_widget(record, parent);
         case core::WindowKind::ScrollBar:
             return new ArrowPair(record.handle, (record.style & SBS_VERT) != 0, parent);
+        case core::WindowKind::ListBox:
+            return create_list_box_widget(record, parent);
         }
         return nullptr;
     }
@@ -85,6 +89,7 @@ QWidget* create_layer_widget(const core::Window& record, QWidget* parent)
     show_check(*widget, record);
     show_default(*widget, record);
     show_enabled(*widget, record);
+    show_tip(*widget, record);
     show_geometry(*widget, record);
     return widget;
 }
@@ -116,6 +121,7 @@ void show_text(QWidget& widget, const core::Window& record)
         show_geometry(widget, record);
         break;
     case core::WindowKind::ScrollBar:
+    case core::WindowKind::ListBox:
         break;
     }
 }
@@ -165,6 +171,31 @@ void show_text_limit(QWidget& widget, const core::Window& record)
 {
     if (record.kind == core::WindowKind::Edit)
         show_edit_limit(widget, record);
+}
+
+void show_tip(QWidget& widget, const core::Window& record)
+{
+    const QString tip = layer_text(record.tip);
+    // Plain text: a tip that looks like markup still shows as written, and its lines stay lines.
+    const QString shown
+        = tip.isEmpty() ? QString() : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);
+    if (widget.toolTip() != shown)
+        widget.setToolTip(shown);
+    // Setting a description tells a listening screen reader, so only a changed one is set.
+    if (widget.accessibleDescription() != tip)
+        widget.setAccessibleDescription(tip);
+}
+
+void show_lines(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::ListBox)
+        show_list_lines(widget, record);
+}
+
+void show_selection(QWidget& widget, const core::Window& record)
+{
+    if (record.kind == core::WindowKind::ListBox)
+        show_list_selection(widget, record);
 }
 
 } // namespace qt

@@ -20,5 +20,9 @@ void show_check(QWidget& widget, const core::Window& record);
 void show_default(QWidget& widget, const core::Window& record);
 void select_all(QWidget& widget, const core::Window& record);
 void show_text_limit(QWidget& widget, const core::Window& record);
+// The tooltip and the accessible description.
+void show_tip(QWidget& widget, const core::Window& record);
+void show_lines(QWidget& widget, const core::Window& record);
+void show_selection(QWidget& widget, const core::Window& record);
 
 } // namespace qt

@@ -36,7 +36,7 @@ struct QtLayerBed::Saved {
     std::unique_ptr<qt::QtBackend> backend;
 };
 
-QtLayerBed::QtLayerBed(const QString& style, double point_size)
+QtLayerBed::QtLayerBed(const QString& style, double point_size, const ModuleResourceSet* resources)
     : m_saved(std::make_unique<Saved>())
 {
     test_application();
@@ -52,7 +52,7 @@ QtLayerBed::QtLayerBed(const QString& style, double point_size)
     }
     m_saved->backend = std::make_unique<qt::QtBackend>();
     core::install_backend(m_saved->backend.get());
-    core::install_resources(ModuleResources());
+    core::install_resources(resources ? *resources : ModuleResources());
 
     // The program's menu bar and size, so that a panel has the room it has in the program.
     WNDCLASS main_class {};

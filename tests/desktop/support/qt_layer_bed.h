@@ -1,6 +1,6 @@
 // The layer on the Qt back end inside the test program, with a widget style and a desktop font
-// size of the test's choice, the program's resources and a shown main window for the panels, so
-// that a test reads the real widgets the layer makes for the program's dialogs.
+// size of the test's choice, the program's resources (or the test's own) and a shown main window
+// for the panels, so that a test reads the real widgets the layer makes for the dialogs.
 #pragma once
 
 #include "platform/win16.h"
@@ -16,8 +16,10 @@ namespace desktop {
 
 class QtLayerBed {
 public:
-    // style: a QStyleFactory key; point_size: the desktop font's size, 0 to keep it.
-    QtLayerBed(const QString& style, double point_size);
+    // style: a QStyleFactory key; point_size: the desktop font's size, 0 to keep it; resources:
+    // the dialog templates to open, the program's when none are given.
+    QtLayerBed(
+        const QString& style, double point_size, const ModuleResourceSet* resources = nullptr);
     ~QtLayerBed();
     QtLayerBed(const QtLayerBed&) = delete;
     QtLayerBed& operator=(const QtLayerBed&) = delete;

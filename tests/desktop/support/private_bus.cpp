@@ -1,4 +1,4 @@
-#include "tests/desktop/support/session_bus.h"
+#include "tests/desktop/support/private_bus.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -7,15 +7,19 @@ namespace desktop {
 
 using namespace std::chrono_literals;
 
-PrivateSessionBus::PrivateSessionBus()
+PrivateBus::PrivateBus(Kind kind)
 {
+    const bool system = kind == Kind::System;
     const std::string socket = m_folder.file("bus");
     const std::string config = m_folder.file("bus.conf");
+    m_address = "unix:path=" + socket;
     write_bytes(config,
         "<busconfig>\n"
-        "  <type>session</type>\n"
-        "  <listen>unix:path="
-            + socket
+        "  <type>"
+            + std::string(system ? "system" : "session")
+            + "</type>\n"
+              "  <listen>"
+            + m_address
             + "</listen>\n"
               "  <auth>EXTERNAL</auth>\n"
               "  <policy context=\"default\">\n"
@@ -29,11 +33,12 @@ PrivateSessionBus::PrivateSessionBus()
                                              "--nofork", "--config-file=" + config },
             m_folder.path(), m_folder.file("dbus-daemon.log"));
     if (!wait_until([&] { return std::filesystem::exists(socket); }, 10s))
-        throw std::runtime_error("the private session bus did not come up: "
-            + read_bytes(m_folder.file("dbus-daemon.log")));
-    m_address = std::make_unique<ScopedVariable>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + socket);
+        throw std::runtime_error(
+            "the private bus did not come up: " + read_bytes(m_folder.file("dbus-daemon.log")));
+    m_variable = std::make_unique<ScopedVariable>(
+        system ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS", m_address);
 }
 
-PrivateSessionBus::~PrivateSessionBus() = default;
+PrivateBus::~PrivateBus() = default;
 
 } // namespace desktop
