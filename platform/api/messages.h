@@ -33,6 +33,10 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+// Sent to the owner of a message box or dialog box each time the box's modal loop has handled
+// what was queued and is about to wait: the box is up. wParam MSGF_DIALOGBOX; lParam the dialog,
+// or 0 for a message box, which has no window of its own in this layer.
+constexpr UINT WM_ENTERIDLE = 0x0121;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_USER = 0x0400;
@@ -52,6 +56,9 @@ constexpr WORD DC_HASDEFID = 0x534B;
 // Button notifications (high word of lParam in WM_COMMAND).
 constexpr WORD BN_CLICKED = 0;
 constexpr WORD EN_CHANGE = 0x0300;
+
+// WM_ENTERIDLE's wParam: a dialog's loop is idle.
+constexpr WPARAM MSGF_DIALOGBOX = 0;
 
 // Scroll codes (wParam of WM_VSCROLL).
 constexpr WPARAM SB_LINEUP = 0;
