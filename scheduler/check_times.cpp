@@ -4,7 +4,9 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
+#include "scheduler/due_moment.h"
 #include "scheduler/entry_verdict.h"
+#include "scheduler/run_history.h"
 #include "scheduler/start_failure.h"
 
 #include <cstdio>
@@ -13,19 +15,26 @@ namespace {
 
 // Both boxes of the check come unasked, often while the user works in another program: as
 // alerts they cannot be missed or typed away.
-void sound_alarm(const SCHED_S& entry)
+void sound_alarm(int index, const SCHED_S& entry, DueMoment due)
 {
     sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
+    expect_alarm_shown(index, due);
     MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
+    record_alarm_answered(index, due);
     // A null name stops the sound, so closing the box also silences an alarm still playing.
     sndPlaySound(nullptr, SND_NOSTOP);
 }
 
-void start_program(const SCHED_S& entry)
+void start_program(int index, const SCHED_S& entry, DueMoment due)
 {
     if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
         PostMessage(screen_saver, WM_DESTROY, 0, 0);
     const UINT result = WinExec(entry.program, SW_SHOW);
+    // WinExec gives no process id.
+    if (result >= 32)
+        record_started(index, due, 0);
+    else
+        record_not_started(index, due, result);
     if (result < 32) {
         // The status line as it always was, then what the user needs to mend it.
         std::snprintf(szString, sizeof szString, "WinExec status = %u\n%s", result,
@@ -48,6 +57,7 @@ void fire_entry(int index, CheckMoment now)
     mark_turn(entry, now);
     if (entry.skip_next == 1) {
         entry.skip_next = 0;
+        record_skipped(index, due_moment_of(entry, now));
         SaveSchedule();
         return;
     }
@@ -58,9 +68,9 @@ void fire_entry(int index, CheckMoment now)
             CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
     }
     if (entry.alarm_only != 0)
-        sound_alarm(entry);
+        sound_alarm(index, entry, due_moment_of(entry, now));
     else
-        start_program(entry);
+        start_program(index, entry, due_moment_of(entry, now));
 }
 
 } // namespace
