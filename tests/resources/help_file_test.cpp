@@ -71,6 +71,8 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
         { "Run once only", "skip-once" },
         { "set number", "sets" },
         { "start at login", "autostart" },
+        { "--history", "history" },
+        { "cannot record its runs", "history" },
     };
     for (const Case& c : cases) {
         const core::HelpKeyword* found = core::find_keyword(document, c.key);
