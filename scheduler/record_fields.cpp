@@ -143,7 +143,7 @@ std::string format_instant(std::time_t when)
     const std::int64_t local_seconds
         = std::int64_t { days_of({ local.tm_year + 1900, local.tm_mon + 1, local.tm_mday }) }
             * kSecondsPerDay
-        + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+        + std::int64_t { local.tm_hour } * 3600 + std::int64_t { local.tm_min } * 60 + local.tm_sec;
     const std::int64_t offset_minutes = (local_seconds - when) / 60;
     const std::int64_t size = offset_minutes < 0 ? -offset_minutes : offset_minutes;
     char text[96];

@@ -9,7 +9,7 @@ namespace profile {
 
 namespace {
 
-    constexpr std::size_t kBlockBytes = 64 * 1024;
+    constexpr std::size_t kBlockBytes = std::size_t { 64 } * 1024;
 
     // Fills the whole block from `offset`; errno on failure.
     int read_block(int fd, char* block, std::size_t size, off_t offset)
@@ -58,9 +58,7 @@ namespace {
                 if (!m_partial.empty() || m_too_long)
                     m_tail.all_lines = false;
                 m_last_piece = false;
-            } else if (m_too_long) {
-                m_tail.all_lines = false;
-            } else if (full()) {
+            } else if (m_too_long || full()) {
                 m_tail.all_lines = false;
             } else {
                 m_tail.lines.push_back(std::move(m_partial));

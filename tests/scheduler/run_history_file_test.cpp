@@ -38,7 +38,7 @@ std::string old_line(int number)
     record.fate = RunFate::Skipped;
     record.entry = 5;
     record.title = "Old " + std::to_string(number);
-    record.at = headless::parse_local_time("2026-11-01 00:00:00") + 60 * number;
+    record.at = headless::parse_local_time("2026-11-01 00:00:00") + std::time_t { 60 } * number;
     record.due = { 20393, static_cast<std::int16_t>(number % 1440) };
     return format_run_record(record);
 }
@@ -146,7 +146,7 @@ TEST_F(HistoryFile, LinesThatDoNotParseArePassedOverThenDropped)
 TEST_F(HistoryFile, AHugeFileIsReadFromItsEndAlone)
 {
     ASSERT_TRUE(history.prepare());
-    ASSERT_EQ(::truncate(history.path().c_str(), 100 * 1024 * 1024), 0);
+    ASSERT_EQ(::truncate(history.path().c_str(), off_t { 100 } * 1024 * 1024), 0);
     write_history(2300);
     const std::size_t before = bytes_read();
 

@@ -43,6 +43,7 @@ std::size_t bytes_read()
 std::vector<std::string> numbered_lines(int count)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(
             "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x'));
@@ -147,7 +148,7 @@ TEST_F(RecordFileTest, LinesTooLongToBeRecordsArePassedOver)
 TEST_F(RecordFileTest, AHugeFileCostsWhatTheLinesAskedForCost)
 {
     ASSERT_TRUE(file.prepare());
-    constexpr off_t kHuge = 100 * 1024 * 1024;
+    constexpr off_t kHuge = off_t { 100 } * 1024 * 1024;
     const std::vector<std::string> lines = numbered_lines(2500);
     write_lines(file.path(), lines, kHuge);
     std::size_t before = bytes_read();
