@@ -19,8 +19,9 @@ void sound_alarm(int index, const SCHED_S& entry, DueMoment due)
 {
     sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
     expect_alarm_shown(index, due);
-    MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
-    record_alarm_answered(index, due);
+    const int answer = MessageBox(
+        hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
+    record_alarm_closed(index, due, answer != 0);
     // A null name stops the sound, so closing the box also silences an alarm still playing.
     sndPlaySound(nullptr, SND_NOSTOP);
 }

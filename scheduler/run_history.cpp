@@ -88,10 +88,10 @@ void trim()
         if (parse_run_record(*line))
             kept.push_back(*line);
     }
-    const bool replaced = file.replace(kept) != FALSE;
-    note_result(replaced);
-    if (replaced)
-        g_history.lines_on_file = kept.size();
+    note_result(file.replace(kept) != FALSE);
+    // A trim that failed is tried again once the file has grown by its slack once more, not at
+    // every check.
+    g_history.lines_on_file = kept.size();
 }
 
 } // namespace
@@ -189,7 +189,7 @@ void record_alarms_shown()
     }
 }
 
-void record_alarm_answered(int index, DueMoment due)
+void record_alarm_closed(int index, DueMoment due, bool answered)
 {
     auto& alarms = g_history.open_alarms;
     const auto found = std::find_if(alarms.begin(), alarms.end(),
@@ -198,9 +198,12 @@ void record_alarm_answered(int index, DueMoment due)
         return;
     if (!found->shown)
         write_shown(*found);
-    RunRecord record = new_run_record(index, RunFate::AlarmAnswered, due);
-    record.title = found->title;
+    const std::string title = found->title;
     alarms.erase(found);
+    if (!answered)
+        return;
+    RunRecord record = new_run_record(index, RunFate::AlarmAnswered, due);
+    record.title = title;
     add_run_record(record);
 }
 

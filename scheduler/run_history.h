@@ -35,10 +35,11 @@ void record_not_started(int index, DueMoment due, UINT error);
 void record_skipped(int index, DueMoment due);
 // Called just before the entry's alarm box opens. The box is recorded as shown once a modal loop
 // owned by the main window first waits (record_alarms_shown, on WM_ENTERIDLE), and as answered
-// when it returns; a box answered before its loop ever waited is recorded as shown then.
+// when it returns with the user's answer; a box closed before its loop ever waited is recorded
+// as shown then. A box taken down unanswered, as Korvalen ends, is shown and no more.
 void expect_alarm_shown(int index, DueMoment due);
 void record_alarms_shown();
-void record_alarm_answered(int index, DueMoment due);
+void record_alarm_closed(int index, DueMoment due, bool answered);
 
 // A program whose start was recorded with its process has ended: the "ended" record, under the
 // entry, due moment and title it was started with. A process not started so is passed over.

@@ -77,6 +77,19 @@ TEST(RunRecords, NestedAlarmBoxesAreEachShownAndAnswered)
             "09:01:30 2 09:01 alarm answered", "09:01:55 1 09:00 alarm answered" }));
 }
 
+// Korvalen ends under the open box, which goes unanswered.
+TEST(RunRecords, AnAlarmBoxTakenDownAsKorvalenEndsIsNotAnswered)
+{
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Alarm", "09:00AM", "M" });
+    bed.wait_until("2026-12-21 09:00:30").close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(recorded_runs(program.schedule_file()), (Lines { "09:00:20 1 09:00 alarm shown" }));
+}
+
 // The entry has had its turn for the day, so the second pass through its minute neither runs
 // nor records it.
 TEST(RunRecords, AClockSetBackAfterARunRecordsItOnce)
