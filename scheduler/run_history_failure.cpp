@@ -31,7 +31,8 @@ std::string remedy(const std::string& file, int error_number)
         return "Free some space on the disk.";
     case ENOTDIR:
     case EEXIST:
-        return "A file stands where a folder of " + folder + " belongs: move it away.";
+        return "A file stands in the way of the folder " + folder
+            + ": move it away, or set XDG_STATE_HOME to another folder.";
     case EISDIR:
     case EINVAL:
         return "Something that is not a plain file stands in its place: move it away.";

@@ -184,7 +184,7 @@ TEST(HistoryFolder, ThatCannotBeWrittenIsToldOnceAndTheEntriesStillRun)
     const std::string file = RunRecordFile(program.schedule_file().c_str(), 1).path();
     EXPECT_EQ(told.caption, "Korvalen");
     EXPECT_TRUE(told.text.starts_with("Korvalen cannot record its runs in " + file
-        + ":\nNot a directory.\nA file stands where a folder of "))
+        + ":\nNot a directory.\nA file stands in the way of the folder "))
         << told.text;
     EXPECT_NE(told.text.find("go on running as before"), std::string::npos) << told.text;
     EXPECT_EQ(bed.message_boxes().back().text, "Alarm");
