@@ -6,6 +6,7 @@
 #include "print/printer_selection.h"
 #include "program/command_ids.h"
 #include "program/globals.h"
+#include "scheduler/run_history_failure.h"
 
 #include <cstdint>
 
@@ -36,6 +37,9 @@ LRESULT on_command(HWND hWnd, WPARAM wParam, LPARAM lParam, HWND last_focus)
     switch (wParam) {
     case IDM_MAINDSP:
         show_list_panel();
+        return 0;
+    case IDM_HISTORYFAILED:
+        tell_run_history_failure();
         return 0;
     case IDM_PRINT:
         PrintSchedule(hWnd);

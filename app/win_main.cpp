@@ -9,6 +9,7 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
+#include "scheduler/run_history.h"
 
 #include <cstdio>
 #include <cstring>
@@ -107,6 +108,7 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         return give_up_start(kExitSetAlreadyOpen);
     }
     LoadSchedule();
+    open_run_history();
     CheckTimes(0);
     const UINT uTimer = start_check_timer();
     make_panel_procedures();

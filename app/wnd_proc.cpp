@@ -7,6 +7,7 @@
 #include "scheduler/check_times.h"
 #include "scheduler/deferred_save.h"
 #include "scheduler/program_ended.h"
+#include "scheduler/run_history.h"
 
 namespace {
 
@@ -19,9 +20,18 @@ LRESULT on_paint(HWND hWnd)
     return 0;
 }
 
+// The history's file is trimmed after the check, so no start waits for it.
 LRESULT on_timer()
 {
     CheckTimes(1);
+    keep_run_history_bounded();
+    return 0;
+}
+
+// A box owned by the main window is up and its loop waits: an alarm box among them is shown.
+LRESULT on_enter_idle()
+{
+    record_alarms_shown();
     return 0;
 }
 
@@ -60,6 +70,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_timer();
     case WM_SAVESCHEDULE:
         return on_save_schedule();
+    case WM_ENTERIDLE:
+        return on_enter_idle();
     case WM_CLOSE:
         return on_close(hWnd);
     case WM_PROGRAMEND:

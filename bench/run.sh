@@ -19,6 +19,8 @@ trap cleanup EXIT
 . scripts/private-display.sh
 start_private_display
 export XDG_RUNTIME_DIR=$work/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The run records of the program's starts stay in the work folder.
+export XDG_STATE_HOME=$work/state
 probe=$build/bench/tools/window_probe
 floor=$build/bench/floor/floor_window
 

@@ -33,7 +33,11 @@ def row(figure, ours, floor, target, limit, unit, digits=1):
 def main():
     store = store_medians(sys.argv[1])
     desktop = desktop_figures(sys.argv[2])
-    ticks = [float(line.split("=")[1]) for line in open(sys.argv[3]) if line.startswith("tick_ms=")]
+    figures = lambda name: [float(line.split("=")[1]) for line in open(sys.argv[3])
+                            if line.startswith(name + "=")]
+    ticks = figures("tick_ms")
+    next_execs = figures("next_exec_ms")
+    records = figures("records")
     skipped = [line.strip() for line in open(sys.argv[3]) if line.startswith("tick_skipped=")]
 
     print("| Figure | Korvalen | Floor | Ratio | Target | Met |")
@@ -44,6 +48,8 @@ def main():
     for sets, limit in ((10, 3), (1000, 2), (10000, 2)):
         row(f"Save, {sets:,} sets", store[f"BM_Save/{sets}"], store[f"BM_SaveFloor/{sets}"],
             f"≤ {limit}x", limit, "µs")
+    row("A run record written after a start, to a file of 2,000 records", store["BM_RecordStarted"],
+        store["BM_RecordStartedFloor"], "≤ 3x", 3, "µs")
     for kind in ("Load", "Save"):
         ours = store[f"BM_{kind}/10000"] / store[f"BM_{kind}/1000"]
         floor = store[f"BM_{kind}Floor/10000"] / store[f"BM_{kind}Floor/1000"]
@@ -65,13 +71,20 @@ def main():
     cpu = median("idle-korvalen", "cpu_ms_per_hour")
     print(f"| Idle CPU an hour | {cpu:.1f} ms | {median('idle-floor', 'cpu_ms_per_hour'):.1f} ms | "
           f"— | < 15 ms | {'yes' if cpu < 15 else '**no**'} |")
+    written = int(records[0]) if records else 0
     if ticks:
         worst = max(ticks)
-        print(f"| Tick to the program's exec, first firing, {len(ticks)} copies | "
+        print(f"| Tick to the program's exec, first firing, {len(ticks)} copies, "
+              f"{written} started records written | "
               f"median {statistics.median(ticks):.2f} ms, worst {worst:.2f} ms | — | — | ≤ 2 ms | "
-              f"{'yes' if worst <= 2 else '**no**'} |")
+              f"{'yes' if worst <= 2 and written >= 2 * len(ticks) else '**no**'} |")
     else:
         print(f"| Tick to the program's exec | not measured: {', '.join(skipped)} | — | — | ≤ 2 ms | — |")
+    if next_execs:
+        worst = max(next_execs)
+        print(f"| The first exec of a tick to the second, the first's record written between, "
+              f"{len(next_execs)} copies | median {statistics.median(next_execs):.2f} ms, "
+              f"worst {worst:.2f} ms | — | — | ≤ 2 ms | {'yes' if worst <= 2 else '**no**'} |")
 
 
 main()

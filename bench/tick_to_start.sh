@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The time from the tick that finds a program entry due to that program's exec, the first firing
 # of each copy, measured in the kernel: a uprobe on the time check and the exec event, one trace
-# clock for both. Eight copies run side by side, each on its own set with one entry due in the
-# minute it starts, under a session bus of their own. Needs root (tracefs); prints one line
-# "tick_ms=..." per firing, or "tick_skipped=REASON".
+# clock for both. Eight copies run side by side, each on its own set with two entries due in the
+# minute it starts, under a session bus of their own and a state folder of their own. A start's
+# run record is written after its exec, so the second entry's exec follows the first's record.
+# Needs root (tracefs); prints per copy "tick_ms=..." (tick to the first exec) and
+# "next_exec_ms=..." (the first exec to the second, the record written between), then
+# "records=N", the started records on file; or "tick_skipped=REASON".
 # Usage: bench/tick_to_start.sh KORVALEN_EXECUTABLE WORK_FOLDER
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
@@ -43,15 +46,21 @@ pids=()
 echo mono >"$tracing/trace_clock"
 echo 1 >"$tracing/events/sched/sched_process_exec/enable"
 
-# Each copy's entry starts a program of its own name, so that each exec tells whose it is.
+# Each copy's entries start programs of their own names, so that each exec tells whose it is.
 minute=$(date +%I:%M%p)
+export XDG_STATE_HOME=$work/state
+rm -rf "$XDG_STATE_HOME"
 for copy in $(seq 1 "$copies"); do
     dir=$work/copy$copy
     mkdir -p "$dir"
     cp "$exe" "$dir/korvalen"
-    ln -sf /bin/true "$dir/started-by-$copy"
-    printf '[Schedule1-Entry1]\r\nTitle=Tick\r\nProgram=%s\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=%s\r\nDays=SMTWHFA\r\n' \
-        "$dir/started-by-$copy" "$minute" >"$dir/KORVALEN.INI"
+    : >"$dir/KORVALEN.INI"
+    for entry in 1 2; do
+        name=$([ "$entry" = 1 ] && echo started-by || echo recorded-by)-$copy
+        ln -sf /bin/true "$dir/$name"
+        printf '[Schedule1-Entry%s]\r\nTitle=Tick\r\nProgram=%s\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=%s\r\nDays=SMTWHFA\r\n' \
+            "$entry" "$dir/$name" "$minute" >>"$dir/KORVALEN.INI"
+    done
 done
 # The copies are probed at their own paths, so the probe is set on each copy's inode.
 for copy in $(seq 1 "$copies"); do
@@ -83,7 +92,7 @@ echo 0 >"$tracing/tracing_on"
 cp "$tracing/trace" "$work/trace.txt"
 python3 - "$work/trace.txt" <<'PY'
 import re, sys
-ticks, done = {}, set()
+ticks, done, first = {}, set(), {}
 for line in open(sys.argv[1]):
     stamp = re.search(r" (\d+\.\d+): ", line)
     if not stamp:
@@ -91,8 +100,15 @@ for line in open(sys.argv[1]):
     tick = re.search(r"korvalen_tick_\d+_(\d+):", line)
     if tick:
         ticks[tick.group(1)] = float(stamp.group(1))
-    started = re.search(r"filename=\S*started-by-(\d+)", line)
-    if started and started.group(1) in ticks and started.group(1) not in done:
-        done.add(started.group(1))
-        print("tick_ms=%.3f" % ((float(stamp.group(1)) - ticks[started.group(1)]) * 1000))
+    started = re.search(r"filename=\S*(started|recorded)-by-(\d+)", line)
+    if not started or started.group(2) not in ticks or started.groups() in done:
+        continue
+    done.add(started.groups())
+    copy, at = started.group(2), float(stamp.group(1))
+    if started.group(1) == "started":
+        print("tick_ms=%.3f" % ((at - ticks[copy]) * 1000))
+        first[copy] = at
+    elif copy in first:
+        print("next_exec_ms=%.3f" % ((at - first[copy]) * 1000))
 PY
+echo "records=$(cat "$XDG_STATE_HOME"/korvalen/*.history 2>/dev/null | grep -c $'\tstarted\t' || true)"

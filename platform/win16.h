@@ -15,6 +15,7 @@
 #include "platform/api/print_dialog.h"
 #include "platform/api/profile.h"
 #include "platform/api/resources.h"
+#include "platform/api/run_records.h"
 #include "platform/api/schedule_set_claim.h"
 #include "platform/api/sound.h"
 #include "platform/api/styles.h"

@@ -1,9 +1,12 @@
-// Command ids of the main window: the menu items and the change panel's return to the list.
+// Command ids of the main window: the menu items, the change panel's return to the list, and
+// the commands the program posts itself.
 #pragma once
 
 #include "platform/win16.h"
 
 constexpr UINT IDM_MAINDSP = 1202;
+// Posted when the history of runs could not be written: shows why, once no check is under way.
+constexpr UINT IDM_HISTORYFAILED = 1203;
 constexpr UINT IDM_PRINT = 1410;
 constexpr UINT IDM_PRINTSETUP = 1420;
 constexpr UINT IDM_EXIT = 1450;

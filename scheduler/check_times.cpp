@@ -5,7 +5,9 @@
 #include "schedule/schedule.h"
 #include "scheduler/alarm_sound.h"
 #include "scheduler/deferred_save.h"
+#include "scheduler/due_moment.h"
 #include "scheduler/entry_verdict.h"
+#include "scheduler/run_history.h"
 #include "scheduler/start_failure.h"
 #include "scheduler/started_runs.h"
 
@@ -15,19 +17,27 @@ namespace {
 
 // Both boxes of the check come unasked, often while the user works in another program: as
 // alerts they cannot be missed or typed away.
-void sound_alarm(const SCHED_S& entry)
+void sound_alarm(int index, const SCHED_S& entry, DueMoment due)
 {
     sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
-    MessageBox(hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
+    expect_alarm_shown(index, due);
+    const int answer = MessageBox(
+        hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
+    record_alarm_closed(index, due, answer != 0);
     // A null name stops the sound, so closing the box also silences an alarm still playing.
     sndPlaySound(nullptr, SND_NOSTOP);
 }
 
-void start_program(int index, const SCHED_S& entry)
+void start_program(int index, const SCHED_S& entry, DueMoment due)
 {
     if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
         PostMessage(screen_saver, WM_DESTROY, 0, 0);
-    const UINT result = start_run(index, entry);
+    DWORD process_id = 0;
+    const UINT result = start_run(index, entry, &process_id);
+    if (result >= 32)
+        record_started(index, due, process_id);
+    else
+        record_not_started(index, due, result);
     if (result < 32) {
         // The status line as it always was, then what the user needs to mend it.
         std::snprintf(szString, sizeof szString, "WinExec status = %u\n%s", result,
@@ -51,6 +61,7 @@ void fire_entry(int index, CheckMoment now)
     mark_turn(entry, now);
     if (entry.skip_next == 1) {
         entry.skip_next = 0;
+        record_skipped(index, due_moment_of(entry, now));
         defer_save();
         return;
     }
@@ -61,9 +72,9 @@ void fire_entry(int index, CheckMoment now)
             CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
     }
     if (entry.alarm_only != 0)
-        sound_alarm(entry);
+        sound_alarm(index, entry, due_moment_of(entry, now));
     else
-        start_program(index, entry);
+        start_program(index, entry, due_moment_of(entry, now));
 }
 
 CheckMoment moment_now() { return moment_of(ClockLocalTime(ClockTime())); }

@@ -1,5 +1,7 @@
 #include "scheduler/program_ended.h"
 
+#include "scheduler/run_history.h"
+
 std::string failure_text(const PROGRAMEND& end)
 {
     if (end.bySignal)
@@ -11,6 +13,10 @@ std::string failure_text(const PROGRAMEND& end)
 
 void program_ended(const StartedRun& run, const PROGRAMEND& end)
 {
+    record_program_end(run.process_id,
+        { .exit_code = end.bySignal ? 0 : static_cast<int>(end.exitCode),
+            .signal_name = end.bySignal ? end.signalName : "",
+            .ran_ms = end.runMs });
     if (const std::string failure = failure_text(end); !failure.empty())
         ShowNotification(run.title.c_str(), failure.c_str());
 }

@@ -29,7 +29,7 @@ pids+=($!)
 sleep 1
 
 # A program of its own, with a sample schedule; the desktop's settings stay out of it.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_STATE_HOME=$work/home/.local/state
 mkdir -p "$XDG_CONFIG_HOME" "$work/program" "$out"
 cp "$build/korvalen" "$build/korvalen-print.so" "$build/korvalen.hlp" "$work/program/"
 # Print Setup shows a PDF file printer with a plain file name.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a clock sped up by libfaketime (Debian package faketime), with five
-# program entries due every day: each must run once a day, resident memory and open descriptors
-# must stay flat, and no started program may be left a zombie.
+# program entries due every day: each must run once a day and be recorded once in the set's
+# history, resident memory and open descriptors must stay flat, and no started program may be
+# left a zombie.
 # Usage: scripts/prove-soak.sh KORVALEN_EXECUTABLE [DAYS [SPEED]]   (default: 7 days at x1000)
 # Needs an X display ($DISPLAY). Exits 77 (skipped) without faketime or a display.
 set -euo pipefail
@@ -28,7 +29,7 @@ for entry in 1 2 3 4 5; do
 done >"$work/KORVALEN.INI"
 : >"$work/runs.txt"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
-# What the program keeps of the programs it starts stays in the work folder.
+# The run records and what the started programs write stay in the work folder.
 export XDG_STATE_HOME=$work/state
 mkdir -p "$XDG_RUNTIME_DIR"
 # From midnight, so that every day holds all five windows.
@@ -54,9 +55,16 @@ while python3 -c "import sys, time; sys.exit(0 if time.time() < $end else 1)"; d
     echo "$(date +%s.%N) $rss $fds $zombies" >>"$samples"
     sleep "$(python3 -c "print($real_day_s / 24)")"
 done
-python3 - "$work/runs.txt" "$samples" "$days" "$real_day_s" <<'PY'
-import sys
+python3 - "$work/runs.txt" "$samples" "$days" "$real_day_s" "$XDG_STATE_HOME/korvalen" <<'PY'
+import glob, sys
 runs_path, samples_path, days, day = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4])
+# Each run is recorded once in the set's history: version, time, entry, due, fate, title, ...
+started = {}
+for path in glob.glob(sys.argv[5] + "/*-set1.history"):
+    for line in open(path, errors="replace"):
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) > 4 and fields[4] == "started":
+            started[fields[2]] = started.get(fields[2], 0) + 1
 runs = {}
 for line in open(runs_path):
     entry, when = line.split()
@@ -66,6 +74,8 @@ for entry in "12345":
     times = runs.get(entry, [])
     if len(times) != days:
         failures.append(f"entry {entry} ran {len(times)} times in {days} days")
+    if started.get(entry, 0) != len(times):
+        failures.append(f"entry {entry} ran {len(times)} times, recorded {started.get(entry, 0)}")
     gaps = [b - a for a, b in zip(times, times[1:])]
     if any(abs(gap - day) > day / 24 for gap in gaps):
         failures.append(f"entry {entry}: runs not a day apart: {[round(g / day, 3) for g in gaps]} days")

@@ -33,6 +33,10 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+// Sent to the owner of a message box or dialog box each time the box's modal loop has handled
+// what was queued and is about to wait: the box is up. wParam MSGF_DIALOGBOX; lParam the dialog,
+// or 0 for a message box, which has no window of its own in this layer.
+constexpr UINT WM_ENTERIDLE = 0x0121;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 // To every top-level window when the computer goes to sleep or wakes (wParam: a PBT_ code).
@@ -76,6 +80,9 @@ constexpr WORD LBN_DBLCLK = 2;
 // WM_POWERBROADCAST events (wParam).
 constexpr WPARAM PBT_APMSUSPEND = 0x0004; // the computer is about to sleep
 constexpr WPARAM PBT_APMRESUMESUSPEND = 0x0007; // it has woken from sleep
+
+// WM_ENTERIDLE's wParam: a dialog's loop is idle.
+constexpr WPARAM MSGF_DIALOGBOX = 0;
 
 // Scroll codes (wParam of WM_VSCROLL).
 constexpr WPARAM SB_LINEUP = 0;

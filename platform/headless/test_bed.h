@@ -1,6 +1,7 @@
 // The headless test bed: a virtual clock that moves only while the program's loop waits, a
 // scripted user, and read-back of what the program showed. Tests create one TestBed; it installs
-// the headless back end and the program's resources, and tears the layer down when it ends.
+// the headless back end and the program's resources, points XDG_STATE_HOME at a temporary folder
+// of its own, and tears all of it down when it ends.
 #pragma once
 
 #include "platform/api/resources.h"
@@ -117,6 +118,8 @@ public:
     void run();
 
     // Read-back.
+    // The bed's own state folder, which XDG_STATE_HOME names while the bed lives.
+    const std::string& state_home() const;
     std::int64_t now_ms() const; // virtual monotonic time since the start
     std::time_t wall_time() const; // virtual wall clock, as it may have been set
     HWND main_window() const; // the first top-level window with a menu bar, or 0

@@ -9,6 +9,8 @@
 
 namespace headless {
 
+const std::string& TestBed::state_home() const { return m_state->state_home.path(); }
+
 std::int64_t TestBed::now_ms() const { return m_state->backend->monotonic_ms(); }
 
 std::time_t TestBed::wall_time() const

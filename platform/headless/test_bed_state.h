@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/leftovers.h"
+#include "platform/headless/private_state_home.h"
 #include "platform/headless/script.h"
 #include "platform/headless/test_bed.h"
 
@@ -16,6 +17,7 @@ namespace headless {
 struct TestBed::State {
     std::string saved_tz;
     bool had_tz = false;
+    PrivateStateHome state_home;
     Script script;
     std::time_t wall_start = 0; // the wall time at virtual monotonic time 0
     ProgramIds programs_before;

@@ -1,6 +1,6 @@
-// The desktop program: answers --help and --version on the terminal, checks for a display,
-// starts Qt, installs the Qt back end and the program's resources, and runs WinMain with the
-// arguments joined into one command line.
+// The desktop program: answers the command line's questions (--help, --list, ...) on the
+// terminal, checks for a display, starts Qt, installs the Qt back end and the program's
+// resources, and runs WinMain with the arguments joined into one command line.
 #include "platform/core/backend/backend.h"
 #include "platform/core/windows/resource_registry.h"
 #include "platform/qt/qt_backend.h"
@@ -30,9 +30,10 @@ std::string command_line(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (LPCSTR reply = ConsoleReply(command_line(argc, argv).c_str())) {
-        std::fputs(reply, stdout);
-        return 0;
+    if (const std::optional<ConsoleAnswer> answer
+        = ConsoleReply(command_line(argc, argv).c_str())) {
+        std::fputs(answer->text.c_str(), answer->exit_code == 0 ? stdout : stderr);
+        return answer->exit_code;
     }
     if (std::string problem = qt::display_problem(); !problem.empty()) {
         std::fprintf(stderr,

@@ -1,5 +1,8 @@
 // The real program on the real clock and its real 30-second timer: an entry set for the minute
-// in which the first tick falls starts its program at that tick.
+// in which the first tick falls starts its program at that tick, and the set's history in the
+// user's state folder says so.
+#include "platform/win16.h"
+#include "scheduler/run_history.h"
 #include "tests/desktop/support/first_tick.h"
 #include "tests/desktop/support/program_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -31,6 +34,16 @@ TEST_F(SchedulerRealClock, TheFirstTickStartsAnEntryDueInItsMinute)
     EXPECT_TRUE(wait_until([&] { return std::filesystem::exists(fired); }, kFirstTickTimeout))
         << "nothing started for an entry set for " << time;
     EXPECT_EQ(read_bytes(fired), "tick\n");
+    EXPECT_TRUE(wait_until(
+        [&] { return !read_run_history(m_copy.schedule_file().c_str(), 1, 5).records.empty(); },
+        kProgramTimeout))
+        << "no run recorded in " << RunRecordFile(m_copy.schedule_file().c_str(), 1).path();
+    const std::vector<RunRecord> records
+        = read_run_history(m_copy.schedule_file().c_str(), 1, 5).records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fate, RunFate::Started);
+    EXPECT_EQ(records[0].entry, 1);
+    EXPECT_EQ(records[0].title, "Tick");
 
     ASSERT_NO_FATAL_FAILURE(expect_clean_exit());
     EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule1-Entry1", "Enabled"), "1");

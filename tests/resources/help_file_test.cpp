@@ -72,6 +72,8 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
         { "Catch up if missed", "catch-up" },
         { "set number", "sets" },
         { "start at login", "autostart" },
+        { "--history", "history" },
+        { "cannot record its runs", "history" },
     };
     for (const Case& c : cases) {
         const core::HelpKeyword* found = core::find_keyword(document, c.key);

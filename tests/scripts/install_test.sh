@@ -10,6 +10,7 @@ build=$1
 home=$(mktemp -d "${TMPDIR:-/tmp}/korvalen-install-XXXXXX")
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+export XDG_STATE_HOME=$home/.local/state
 
 fail() {
     echo "FAIL: $*" >&2

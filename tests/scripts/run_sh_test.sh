@@ -18,6 +18,7 @@ restore() {
 }
 trap restore EXIT
 export HOME=$home
+unset XDG_STATE_HOME
 program_dir=$home/.local/share/korvalen
 
 fail() {

@@ -140,10 +140,13 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialo
         ModalOwner modal(owner);
         if (!window_record(dialog)->ended)
             ShowWindow(dialog, SW_SHOWNORMAL);
-        run_modal_loop(dialog, [dialog] {
-            Window* record = window_record(dialog);
-            return !record || record->ended;
-        });
+        run_modal_loop(
+            dialog,
+            [dialog] {
+                Window* record = window_record(dialog);
+                return !record || record->ended;
+            },
+            window_record(owner) ? owner : 0);
     }
     Window* record = window_record(dialog);
     int result = record ? record->endResult : -1;

@@ -27,7 +27,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     if (box.alert)
         state.alertsShownAt[box.id] = backend().monotonic_ms();
 
-    bool answered = run_modal_loop(0, [&] { return state.boxAnswers.count(box.id) != 0; });
+    bool answered = run_modal_loop(
+        0, [&] { return state.boxAnswers.count(box.id) != 0; }, box.owner);
     state.alertsShownAt.erase(box.id);
     int result = 0;
     if (answered) {

@@ -2,7 +2,14 @@
 
 #include "platform/core/backend/backend.h"
 
-std::time_t ClockTime() { return static_cast<std::time_t>(core::backend().wall_clock_s()); }
+#include <ctime>
+
+// Without a back end (the command line's answers, before any display) the system's clock.
+std::time_t ClockTime()
+{
+    return core::has_backend() ? static_cast<std::time_t>(core::backend().wall_clock_s())
+                               : std::time(nullptr);
+}
 
 std::tm ClockLocalTime(std::time_t when)
 {

@@ -139,9 +139,11 @@ void post_with_modifiers(
     layer().queue.push_back(queued);
 }
 
-bool pump_one_message(HWND dialog)
+bool pump_one_message(HWND dialog, HWND idle_owner)
 {
     MSG msg;
+    if (idle_owner && !take_message(&msg, 0, 0, 0, false))
+        SendMessage(idle_owner, WM_ENTERIDLE, MSGF_DIALOGBOX, static_cast<LPARAM>(dialog));
     if (!GetMessage(&msg, 0, 0, 0)) {
         PostQuitMessage(static_cast<int>(msg.wParam));
         return false;

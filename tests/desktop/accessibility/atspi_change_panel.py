@@ -73,7 +73,8 @@ def inner(executable):
         shutil.copy(executable, program)
         with open(os.path.join(workdir, "KORVALEN.INI"), "w", newline="") as schedule:
             schedule.write(SCHEDULE)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   XDG_STATE_HOME=os.path.join(workdir, "state"))
         process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:

@@ -1,8 +1,10 @@
 // An alarm of the real program, fired by its first timer tick while the user works in another
 // program: under the window manager it stands urgent above that program's window and keys typed
 // as it appears do not answer it; the desktop's notification server shows it too; without a
-// session bus it works as before.
+// session bus it works as before, and its history tells when it was shown and answered.
 #include "platform/core/dialogs/alert_box.h"
+#include "platform/win16.h"
+#include "scheduler/run_history.h"
 #include "tests/desktop/support/first_tick.h"
 #include "tests/desktop/support/notification_server.h"
 #include "tests/desktop/support/program_fixture.h"
@@ -62,6 +64,16 @@ protected:
         ASSERT_TRUE(box) << "no alarm box; stderr: " << m_copy.error_output();
         m_box = *box;
         m_box_opened = std::chrono::steady_clock::now();
+    }
+
+    // The fates recorded in set 1's history, oldest first.
+    std::vector<RunFate> recorded_fates() const
+    {
+        const RunHistoryRead history = read_run_history(m_copy.schedule_file().c_str(), 1, 10);
+        std::vector<RunFate> fates;
+        for (auto record = history.records.rbegin(); record != history.records.rend(); ++record)
+            fates.push_back(record->fate);
+        return fates;
     }
 
     std::unique_ptr<ChildProcess> m_other_client;
@@ -161,11 +173,22 @@ TEST_F(AlarmBox, WithoutASessionBusItWorksAsBeforeAndNothingIsSaid)
     const ScopedVariable no_bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere.file("bus"));
     ASSERT_NO_FATAL_FAILURE(start_program());
     ASSERT_NO_FATAL_FAILURE(wait_for_alarm_box());
+    EXPECT_TRUE(
+        wait_until([&] { return recorded_fates() == std::vector<RunFate> { RunFate::AlarmShown }; },
+            kEffectTimeout))
+        << "the open box is not recorded as shown";
 
     // The window manager's close button answers the box at once, and the program goes on:
     // Space on the main window switches the entry off.
     request_close(m_box);
     EXPECT_TRUE(wait_until([&] { return !window_exists(m_box); }, kEffectTimeout));
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return recorded_fates()
+                == std::vector<RunFate> { RunFate::AlarmShown, RunFate::AlarmAnswered };
+        },
+        kEffectTimeout))
+        << "the answer is not recorded";
     press_keys(m_window, { "space" });
     EXPECT_TRUE(wait_until(
         [&] { return ini_value(m_copy.schedule(), "Schedule1-Entry1", "Enabled") == "0"; },

@@ -123,3 +123,60 @@ TEST(MessageBox, AChildOwnerDisablesItsTopLevelWindow)
     EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_TRUE(IsWindowEnabled(panel));
 }
+
+namespace {
+
+std::vector<Received> idle_notices()
+{
+    std::vector<Received> notices;
+    for (const Received& entry : log()) {
+        if (entry.message == WM_ENTERIDLE)
+            notices.push_back(entry);
+    }
+    return notices;
+}
+
+HWND idle_dialog = 0;
+
+BOOL ends_on_escape(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_INITDIALOG)
+        idle_dialog = dialog;
+    if (message == WM_COMMAND && wParam == IDCANCEL)
+        EndDialog(dialog, IDCANCEL);
+    return message == WM_INITDIALOG;
+}
+
+} // namespace
+
+// The owner learns that the box is up before anything the user does can reach it: its loop
+// tells each time it has nothing left to do and waits. A box without an owner tells no one.
+TEST(MessageBox, TellsItsOwnerEachTimeItsLoopWaits)
+{
+    headless::TestBed bed("2026-12-21 09:00:00", "UTC", &test_resources());
+    const MainWindow window;
+    SetTimer(window, 1, 30000, nullptr);
+    std::size_t before_any_answer = 0;
+    bed.then([&] { before_any_answer = idle_notices().size(); }).answer_box(IDOK, 61000);
+
+    MessageBox(window, "Wake up", nullptr, MB_OK);
+
+    EXPECT_EQ(before_any_answer, 1u);
+    const std::vector<Received> notices = idle_notices();
+    EXPECT_EQ(notices.size(), 3u) << "once at the start, once after each of the two ticks";
+    for (const Received& notice : notices) {
+        EXPECT_EQ(notice.window, window);
+        EXPECT_EQ(notice.wParam, MSGF_DIALOGBOX);
+        EXPECT_EQ(notice.lParam, 0);
+    }
+
+    log().clear();
+    bed.answer_box(IDOK, 1000);
+    MessageBox(0, "No owner", nullptr, MB_OK);
+    EXPECT_TRUE(idle_notices().empty());
+
+    bed.key(VK_ESCAPE);
+    DialogBox(1, "TESTDLG", window, ends_on_escape);
+    ASSERT_FALSE(idle_notices().empty());
+    EXPECT_EQ(idle_notices().front().lParam, idle_dialog) << "a dialog box names itself";
+}
