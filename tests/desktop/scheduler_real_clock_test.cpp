@@ -34,16 +34,25 @@ TEST_F(SchedulerRealClock, TheFirstTickStartsAnEntryDueInItsMinute)
     EXPECT_TRUE(wait_until([&] { return std::filesystem::exists(fired); }, kFirstTickTimeout))
         << "nothing started for an entry set for " << time;
     EXPECT_EQ(read_bytes(fired), "tick\n");
+    // The start, then the end of the script, which returns 0 at once.
+    std::vector<RunRecord> records;
     EXPECT_TRUE(wait_until(
-        [&] { return !read_run_history(m_copy.schedule_file().c_str(), 1, 5).records.empty(); },
+        [&] {
+            records = read_run_history(m_copy.schedule_file().c_str(), 1, 5).records;
+            return records.size() == 2;
+        },
         kProgramTimeout))
-        << "no run recorded in " << RunRecordFile(m_copy.schedule_file().c_str(), 1).path();
-    const std::vector<RunRecord> records
-        = read_run_history(m_copy.schedule_file().c_str(), 1, 5).records;
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].fate, RunFate::Started);
-    EXPECT_EQ(records[0].entry, 1);
-    EXPECT_EQ(records[0].title, "Tick");
+        << records.size() << " runs recorded in "
+        << RunRecordFile(m_copy.schedule_file().c_str(), 1).path();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].fate, RunFate::Started);
+    EXPECT_GT(records[1].pid, 0);
+    EXPECT_EQ(records[0].fate, RunFate::Ended);
+    EXPECT_EQ(records[0].end.exit_code, 0);
+    for (const RunRecord& record : records) {
+        EXPECT_EQ(record.entry, 1);
+        EXPECT_EQ(record.title, "Tick");
+    }
 
     ASSERT_NO_FATAL_FAILURE(expect_clean_exit());
     EXPECT_EQ(ini_value(m_copy.schedule(), "Schedule1-Entry1", "Enabled"), "1");
