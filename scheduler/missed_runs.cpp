@@ -8,9 +8,9 @@
 #include "scheduler/missed_moments.h"
 #include "scheduler/run_history.h"
 
-#include <algorithm>
 #include <deque>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -31,11 +31,12 @@ CheckMoment moment_at(std::time_t when) { return moment_of(ClockLocalTime(when))
 // back or by a copy that ended before its note was written.
 void drop_recorded(std::vector<MissedMoment>& moments)
 {
-    std::set<std::pair<int, DueMoment>> recorded;
+    // Entry index, date and minute.
+    std::set<std::tuple<int, std::int32_t, int>> recorded;
     for (const RunRecord& record : newest_run_records(kKeptRunRecords))
-        recorded.insert({ record.entry - 1, record.due });
+        recorded.insert({ record.entry - 1, record.due.date, record.due.minute });
     std::erase_if(moments, [&](const MissedMoment& moment) {
-        return recorded.contains({ moment.index, { moment.date, moment.minute } });
+        return recorded.contains({ moment.index, moment.date, moment.minute });
     });
 }
 

@@ -9,6 +9,7 @@
 #include "scheduler/due_moment.h"
 #include "scheduler/run_record.h"
 
+#include <ctime>
 #include <optional>
 #include <vector>
 
