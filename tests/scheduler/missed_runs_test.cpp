@@ -174,6 +174,28 @@ TEST(MissedRuns, ACatchUpEntryRunsOnceForAllItsMissedMoments)
     EXPECT_TRUE(bed.sound().requests().empty());
 }
 
+// A late run that cannot start is told in the status box, as a due one is, and each of its
+// moments is recorded as not started.
+TEST(MissedRuns, ACatchUpThatCannotStartIsToldAndRecorded)
+{
+    headless::TestBed bed("2026-12-22 09:00:00");
+    const ProgramDir program(bed);
+    note_checked(program, "2026-12-20 09:00:00");
+    const std::string missing = program.path() / "missing";
+    write_entry(program, 1, { "Backup", "08:30AM", "SMTWHFA", "0", missing.c_str() });
+    program.write(1, "CatchUp", "1");
+    scheduler_test::answer_open_box(bed.wait(1000)).wait(1000).close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    ASSERT_EQ(bed.message_boxes().size(), 1u);
+    EXPECT_TRUE(bed.message_boxes()[0].text.starts_with("WinExec status = 2\n"));
+    const Lines runs = recorded_runs(program.schedule_file());
+    EXPECT_EQ(Lines(runs.begin() + 2, runs.end()),
+        (Lines { "09:00:00 1 08:30 could not start: not found (WinExec status 2)",
+            "09:00:00 1 08:30 could not start: not found (WinExec status 2)" }));
+}
+
 // The first missed moment of an entry with Skip next run is its skipped turn; a Run once only
 // entry is switched off after its missed moment. Both are saved as the time check saves them.
 TEST(MissedRuns, SkipNextAndRunOnceCountAsAtTheMissedMoment)
