@@ -174,6 +174,24 @@ TEST(MissedRuns, ACatchUpEntryRunsOnceForAllItsMissedMoments)
     EXPECT_TRUE(bed.sound().requests().empty());
 }
 
+// The box waits for the user; the time check does not wait for the box.
+TEST(MissedRuns, AnEntryDueWhileTheBoxIsOpenRunsOnTime)
+{
+    headless::TestBed bed("2026-12-22 09:00:00");
+    const ProgramDir program(bed);
+    note_checked(program, "2026-12-21 09:10:00");
+    write_entry(program, 1, { "Backup", "08:30AM", "SMTWHFA", "0", "/bin/true" });
+    write_entry(program, 2, { "Report", "09:02AM", "SMTWHFA", "0", "/bin/true" });
+    bed.wait_until("2026-12-22 09:05:00").key(VK_RETURN).wait(1000).close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(recorded_runs(program.schedule_file()),
+        (Lines { "09:00:00 1 08:30 missed the run of Tue 22 Dec 8:30 AM: Korvalen was not running",
+            "09:02:00 2 09:02 started (process)",
+            "09:05:00 1 08:30 skipped the missed run of Tue 22 Dec 8:30 AM" }));
+}
+
 // A late run that cannot start is told in the status box, as a due one is, and each of its
 // moments is recorded as not started.
 TEST(MissedRuns, ACatchUpThatCannotStartIsToldAndRecorded)
