@@ -105,7 +105,12 @@ MissReason gap_reason(std::time_t gap_s, DWORD ticks_ms)
                                                             : MissReason::ClockSetForward;
 }
 
-void note_in_memory(std::time_t wall_s) { g_note = { true, wall_s, GetTickCount(), false }; }
+// A sleep announced stays announced across the checks that may come before the computer sleeps,
+// until the wake or the gap it left is handled.
+void note_in_memory(std::time_t wall_s)
+{
+    g_note = { true, wall_s, GetTickCount(), g_note.asleep };
+}
 
 } // namespace
 
@@ -125,6 +130,7 @@ void find_missed_before_check()
         return;
     find_missed(g_note.wall_s, CheckMode::Run,
         gap_reason(now - g_note.wall_s, GetTickCount() - g_note.tick_ms));
+    g_note.asleep = false;
 }
 
 // The wake's own search stands for a check up to now: the next tick sees no gap. The note on
@@ -138,6 +144,7 @@ void note_power_event(WPARAM event)
     if (event != PBT_APMRESUMESUSPEND || !g_note.known)
         return;
     find_missed(g_note.wall_s, CheckMode::Run, MissReason::Asleep);
+    g_note.asleep = false;
     note_in_memory(ClockTime());
 }
 
