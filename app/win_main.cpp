@@ -9,6 +9,7 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
+#include "scheduler/missed_runs.h"
 #include "scheduler/run_history.h"
 
 #include <cstdio>
@@ -109,7 +110,9 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     }
     LoadSchedule();
     open_run_history();
+    find_missed_at_start_up();
     CheckTimes(0);
+    note_check_done();
     const UINT uTimer = start_check_timer();
     make_panel_procedures();
 

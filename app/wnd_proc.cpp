@@ -1,11 +1,13 @@
 #include "app/wnd_proc.h"
 
 #include "app/menu_commands.h"
+#include "app/missed_runs_offer.h"
 #include "app/panel_commands.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
 #include "scheduler/deferred_save.h"
+#include "scheduler/missed_runs.h"
 #include "scheduler/program_ended.h"
 #include "scheduler/run_history.h"
 
@@ -23,7 +25,9 @@ LRESULT on_paint(HWND hWnd)
 // The history's file is trimmed after the check, so no start waits for it.
 LRESULT on_timer()
 {
+    find_missed_before_check();
     CheckTimes(1);
+    note_check_done();
     keep_run_history_bounded();
     return 0;
 }
@@ -72,6 +76,12 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_save_schedule();
     case WM_ENTERIDLE:
         return on_enter_idle();
+    case WM_POWERBROADCAST:
+        note_power_event(wParam);
+        return TRUE;
+    case WM_OFFERMISSED:
+        offer_missed_runs();
+        return 0;
     case WM_CLOSE:
         return on_close(hWnd);
     case WM_PROGRAMEND:

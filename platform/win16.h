@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/api/ansi_text.h"
+#include "platform/api/check_note.h"
 #include "platform/api/commdlg.h"
 #include "platform/api/dialog.h"
 #include "platform/api/exec.h"

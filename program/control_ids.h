@@ -24,3 +24,9 @@ constexpr int kBrowseButton = 329;
 
 // ABOUTDLG: the static that receives the build's date and time when the box opens.
 constexpr int kBuildDateStatic = 201;
+
+// MISSEDDLG, the box that offers the runs missed while away.
+constexpr int kMissedHeading = 400;
+constexpr int kMissedList = 401;
+constexpr int kMissedRunNow = 402;
+constexpr int kMissedSkip = 403;

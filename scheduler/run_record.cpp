@@ -29,6 +29,7 @@ constexpr std::array kFates = {
     FateName { RunFate::Skipped, "skipped", 0 },
     FateName { RunFate::Missed, "missed", 1 },
     FateName { RunFate::RunNow, "run-now", 1 },
+    FateName { RunFate::SkippedMissed, "skipped-missed", 0 },
     FateName { RunFate::CaughtUp, "caught-up", 1 },
     FateName { RunFate::Snoozed, "snoozed", 1 },
 };
@@ -115,6 +116,7 @@ bool parse_own_fields(const std::vector<std::string_view>& fields, RunRecord& re
     case RunFate::AlarmShown:
     case RunFate::AlarmAnswered:
     case RunFate::Skipped:
+    case RunFate::SkippedMissed:
         return true;
     }
     return false;
@@ -141,6 +143,7 @@ std::string own_fields(const RunRecord& record)
     case RunFate::AlarmShown:
     case RunFate::AlarmAnswered:
     case RunFate::Skipped:
+    case RunFate::SkippedMissed:
         break;
     }
     return {};

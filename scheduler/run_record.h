@@ -22,6 +22,7 @@ enum class RunFate {
     Skipped, // Skip next run passed the moment over
     Missed, // the moment passed without a run, for the reason given
     RunNow, // a missed moment run on the user's word
+    SkippedMissed, // a missed moment the user chose not to run
     CaughtUp, // missed moments run by themselves (Catch up if missed)
     Snoozed, // an alarm put off until a later time
 };

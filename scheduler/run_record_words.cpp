@@ -51,6 +51,8 @@ std::string fate_words(const RunRecord& record)
         return "missed the run of " + due_text(record.due) + ": " + miss_words(record.miss_reason);
     case RunFate::RunNow:
         return "run now for the missed run of " + due_text(record.due) + process(record.pid);
+    case RunFate::SkippedMissed:
+        return "skipped the missed run of " + due_text(record.due);
     case RunFate::CaughtUp:
         return "caught up the missed run of " + due_text(record.due) + process(record.pid);
     case RunFate::Snoozed:

@@ -32,10 +32,16 @@ namespace {
 
 std::string run_record_file_name(const std::string& schedule_file, int set)
 {
+    return set_state_file_name(schedule_file, set, ".history");
+}
+
+std::string set_state_file_name(
+    const std::string& schedule_file, int set, const std::string& extension)
+{
     const std::string name = file_name_of(schedule_file);
     const std::size_t dot = name.rfind('.');
     const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    return stem + "-" + hex(path_hash(schedule_file)) + "-set" + std::to_string(set) + ".history";
+    return stem + "-" + hex(path_hash(schedule_file)) + "-set" + std::to_string(set) + extension;
 }
 
 } // namespace profile

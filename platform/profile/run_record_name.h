@@ -8,5 +8,8 @@
 namespace profile {
 
 std::string run_record_file_name(const std::string& schedule_file, int set);
+// The same name with another extension, for other files kept per schedule file and set.
+std::string set_state_file_name(
+    const std::string& schedule_file, int set, const std::string& extension);
 
 } // namespace profile

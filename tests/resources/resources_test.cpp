@@ -34,7 +34,7 @@ std::vector<int> addressed_ids(const DialogTemplate& dialog)
 
 TEST(DialogTemplates, AddressedControlsHaveUniqueIds)
 {
-    ASSERT_EQ(ModuleResources().dialogs.size(), 4u);
+    ASSERT_EQ(ModuleResources().dialogs.size(), 5u);
     for (const DialogTemplate& each : ModuleResources().dialogs) {
         const std::vector<int> ids = addressed_ids(each);
         EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << each.name;

@@ -112,9 +112,9 @@ TEST_P(HistoryBound, KeepsTheNewestRecords)
     ASSERT_EQ(lines.size(), row.lines_after);
     EXPECT_EQ(lines.front(), old_line(row.lines_before - static_cast<int>(row.lines_after) + 2));
     EXPECT_EQ(recorded_runs(program.schedule_file()).back(), started);
-    // Beside the history only the started program's output log.
+    // Beside the history only the set's check note and the started program's output log.
     for (const auto& file : std::filesystem::directory_iterator(bed.state_home() + "/korvalen"))
-        EXPECT_TRUE(file.path() == history.path()
+        EXPECT_TRUE(file.path() == history.path() || file.path().extension() == ".checked"
             || file.path().filename().string().starts_with("program-output.log"))
             << "left: " << file.path();
 }

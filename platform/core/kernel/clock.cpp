@@ -17,3 +17,8 @@ std::tm ClockLocalTime(std::time_t when)
     localtime_r(&when, &local);
     return local;
 }
+
+DWORD GetTickCount()
+{
+    return core::has_backend() ? static_cast<DWORD>(core::backend().monotonic_ms()) : 0;
+}

@@ -1,6 +1,7 @@
 // The Qt back end hears logind's PrepareForSleep from a stand-in login service on a private
 // system bus: a layer window gets WM_POWERBROADCAST with PBT_APMSUSPEND before the sleep and
 // PBT_APMRESUMESUSPEND after the wake, and another program on the bus cannot fake a wake.
+#include "tests/desktop/support/login_stand_in.h"
 #include "tests/desktop/support/private_bus.h"
 #include "tests/desktop/support/qt_layer_bed.h"
 #include "tests/desktop/support/x_desktop.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 
 #include <algorithm>
 #include <vector>
@@ -29,39 +28,6 @@ LRESULT sleeper_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         heard.push_back(wParam);
     return DefWindowProc(window, message, wParam, lParam);
 }
-
-// A connection of the test's own to the private bus, closed when the test ends.
-class BusClient {
-public:
-    BusClient(const std::string& address, const QString& name)
-        : m_name(name)
-        , m_connection(QDBusConnection::connectToBus(QString::fromStdString(address), name))
-    {
-    }
-    ~BusClient() { QDBusConnection::disconnectFromBus(m_name); }
-    BusClient(const BusClient&) = delete;
-    BusClient& operator=(const BusClient&) = delete;
-
-    QDBusConnection& connection() { return m_connection; }
-    void announce_sleep(bool going_to_sleep)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
-        signal << going_to_sleep;
-        m_connection.send(signal);
-    }
-    // Returns once the bus has passed on everything this client sent before.
-    void round_trip()
-    {
-        m_connection.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-            QStringLiteral("GetId")));
-    }
-
-private:
-    QString m_name;
-    QDBusConnection m_connection;
-};
 
 void pump(QtLayerBed& bed)
 {

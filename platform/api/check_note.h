@@ -1,0 +1,16 @@
+// The check note: the moment up to which a running copy has checked a set's entries, kept in the
+// user's state folder beside the set's run records, one small file per schedule file and set.
+// The copy that holds the set (ClaimScheduleSet) notes it after each check.
+#pragma once
+
+#include "platform/api/types.h"
+
+#include <ctime>
+
+// Reads the moment noted last for set nSet of the schedule file lpszIniFile (an absolute path)
+// into *when. FALSE when there is no note, or none that can be read.
+BOOL ReadCheckNote(LPCSTR lpszIniFile, int nSet, std::time_t* when);
+
+// Replaces the note with `when`, atomically: a reader or a crash finds the old note or the new
+// one. FALSE when it cannot be written; the set's run records tell the user of such a folder.
+BOOL WriteCheckNote(LPCSTR lpszIniFile, int nSet, std::time_t when);
