@@ -25,7 +25,8 @@ TEST(DialogFrame, BoxesHaveNoMinimiseOrMaximiseButtonAndShowTheirWholeCaption)
     const struct {
         const char* name;
         DLGPROC proc;
-    } boxes[] = { { "ABOUTDLG", ABOUTMsgProc }, { "PRINTREPORT", silent_proc } };
+    } boxes[] = { { "ABOUTDLG", ABOUTMsgProc }, { "PRINTREPORT", silent_proc },
+        { "MISSEDDLG", silent_proc } };
     for (const auto& [name, proc] : boxes) {
         const HWND box = bed.open(name, proc);
         const QWidget* window = bed.widget(box);
