@@ -8,6 +8,7 @@ const ModuleResourceSet& ModuleResources()
             change_dialog_template(),
             about_dialog_template(),
             print_report_dialog_template(),
+            history_dialog_template(),
         },
         { main_menu_template() },
         { main_icon_template() },
