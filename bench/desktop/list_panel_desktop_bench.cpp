@@ -1,26 +1,31 @@
 // The program list panel opened on the Qt back end, with the tips of its five boxes and the
 // set's history file holding 2,000 records, beside its floor: the panel opened as it was before
 // it had tips. Each opening runs until Qt has shown and painted the panel.
+#include "app/main_window_size.h"
 #include "app/panel_commands.h"
+#include "app/window_class.h"
 #include "panels/main_panel.h"
+#include "platform/core/backend/backend.h"
+#include "platform/core/windows/resource_registry.h"
+#include "platform/qt/qt_backend.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/run_history.h"
-#include "tests/desktop/support/qt_layer_bed.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
-// The bed's main window, a set whose five entries are due on weekdays, and their history: 400
-// records an entry, the last an end with its exit code.
+// The Qt back end with the program's resources and its main window, a set whose five entries
+// are due on weekdays, and their history: 400 records an entry.
 class ListPanelBench {
 public:
     ListPanelBench()
@@ -31,11 +36,18 @@ public:
             std::abort();
         m_directory = pattern;
         ::setenv("XDG_STATE_HOME", (m_directory + "/state").c_str(), 1);
-        m_bed = std::make_unique<desktop::QtLayerBed>(QStringLiteral("Fusion"), 0);
+        core::install_backend(&m_backend);
+        core::install_resources(ModuleResources());
+        std::strcpy(szAppName, "KORVALEN");
         std::strcpy(szIniFile, (m_directory + "/KORVALEN.INI").c_str());
         hInst = 1;
         nSchedule = 1;
-        hWndMain = m_bed->main_window();
+        if (nCwRegisterClasses() == -1)
+            std::abort();
+        const DWORD units = GetDialogBaseUnits();
+        hWndMain = CreateWindow(szAppName, "Korvalen 1", WS_OVERLAPPEDWINDOW, 40, 40,
+            kMainWidth * LOWORD(units) / 4, kMainHeight * HIWORD(units) / 8, 0, 0, hInst, nullptr);
+        ShowWindow(hWndMain, SW_SHOWNORMAL);
         lpfnMAINDSPMsgProc = MAINDSPMsgProc;
         for (int index = 0; index < kEntryCount; ++index) {
             SCHED_S& entry = TheSched[index];
@@ -59,16 +71,47 @@ public:
     }
     ~ListPanelBench()
     {
-        m_bed.reset();
+        DestroyWindow(hWndMain);
+        CwUnRegisterClasses();
+        core::install_backend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_directory, ignored);
     }
 
-    void settle() { m_bed->settle(); }
+    // Runs Qt's events and the layer's messages until neither has any left.
+    static void settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            QApplication::processEvents();
+            bool any = false;
+            MSG msg {};
+            while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+                any = true;
+                if (hDlgMAINDSP == 0 || !IsDialogMessage(hDlgMAINDSP, &msg)) {
+                    TranslateMessage(&msg);
+                    DispatchMessage(&msg);
+                }
+            }
+            if (!any)
+                return;
+        }
+    }
 
 private:
+    // Never destroyed: the back end's services keep Qt objects in statics, which the exit
+    // destroys after it.
+    static QApplication& application()
+    {
+        static int argc = 1;
+        static char name[] = "korvalen_desktop_bench";
+        static char* argv[] = { name, nullptr };
+        static QApplication* application = new QApplication(argc, argv);
+        return *application;
+    }
+
+    QApplication& m_application = application();
+    qt::QtBackend m_backend;
     std::string m_directory;
-    std::unique_ptr<desktop::QtLayerBed> m_bed;
 };
 
 ListPanelBench& bench_window()
