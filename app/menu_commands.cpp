@@ -1,11 +1,13 @@
 #include "app/menu_commands.h"
 
 #include "app/about_box.h"
+#include "app/history_box.h"
 #include "app/panel_commands.h"
 #include "print/print_schedule.h"
 #include "print/printer_selection.h"
 #include "program/command_ids.h"
 #include "program/globals.h"
+#include "scheduler/entry_tips.h"
 #include "scheduler/run_history_failure.h"
 
 #include <cstdint>
@@ -40,6 +42,12 @@ LRESULT on_command(HWND hWnd, WPARAM wParam, LPARAM lParam, HWND last_focus)
         return 0;
     case IDM_HISTORYFAILED:
         tell_run_history_failure();
+        return 0;
+    case IDM_ENTRYSWITCHED:
+        show_entry_tip(static_cast<int>(lParam));
+        return 0;
+    case IDM_HISTORY:
+        show_history_box(hWnd, last_focus);
         return 0;
     case IDM_PRINT:
         PrintSchedule(hWnd);

@@ -4,6 +4,7 @@
 #include "panels/main_panel.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
+#include "scheduler/entry_tips.h"
 
 #include <cstdio>
 
@@ -21,6 +22,7 @@ void show_list_panel()
 {
     destroy_panel(hDlgCHGDSP);
     hDlgMAINDSP = CreateDialog(hInst, "MAINDLG", hWndMain, lpfnMAINDSPMsgProc);
+    show_entry_tips();
 }
 
 void show_change_panel(std::int16_t entry)
@@ -44,6 +46,7 @@ void delete_program(std::int16_t entry)
         SetDlgItemText(hDlgMAINDSP, kFirstProgramBox + nCurrentPgm, deleted.title);
         CheckDlgButton(
             hDlgMAINDSP, kFirstProgramBox + nCurrentPgm, static_cast<UINT>(deleted.enabled));
+        show_entry_tip(nCurrentPgm);
     } else if (hDlgCHGDSP != 0) {
         InitChangeDlg(hDlgCHGDSP);
     }

@@ -9,6 +9,7 @@
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
+#include "scheduler/entry_tips.h"
 #include "scheduler/missed_runs.h"
 #include "scheduler/run_history.h"
 
@@ -123,6 +124,7 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         KillTimer(hWndMain, uTimer);
         return give_up_start(kExitNoListPanel);
     }
+    show_entry_tips();
     ShowWindow(hWndMain, nCmdShow);
     SetFocus(hDlgMAINDSP);
     if (claim == SetClaim::BlockedByStranger)

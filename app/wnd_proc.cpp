@@ -7,6 +7,7 @@
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
 #include "scheduler/deferred_save.h"
+#include "scheduler/entry_tips.h"
 #include "scheduler/missed_runs.h"
 #include "scheduler/program_ended.h"
 #include "scheduler/run_history.h"
@@ -22,12 +23,14 @@ LRESULT on_paint(HWND hWnd)
     return 0;
 }
 
-// The history's file is trimmed after the check, so no start waits for it.
+// The history's file is trimmed after the check, so no start waits for it. The list's tips
+// follow the clock: a fire window passed, a new day.
 LRESULT on_timer()
 {
     find_missed_before_check();
     CheckTimes(1);
     note_check_done();
+    show_entry_tips();
     keep_run_history_bounded();
     return 0;
 }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 pairs=${1:-15}
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALEN_TESTS=OFF >/dev/null
-cmake --build "$build" -j8 --target korvalen korvalen_bench floor_window window_probe >/dev/null
+cmake --build "$build" -j8 --target korvalen korvalen_bench korvalen_desktop_bench floor_window window_probe >/dev/null
 work=$(mktemp -d /tmp/korvalen-bench-run-XXXXXX)
 xvfb_pid=
 cleanup() {
@@ -35,6 +35,11 @@ echo "store: interleaved repetitions" >&2
     --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true --benchmark_format=json \
     >"$work/store.json" 2>/dev/null
 
+echo "list panel on the desktop: interleaved repetitions" >&2
+"$build/bench/desktop/korvalen_desktop_bench" --benchmark_repetitions=15 \
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/panel.json" 2>/dev/null
+
 echo "start-up and memory: $pairs interleaved pairs" >&2
 : >"$work/desktop.txt"
 for ((pair = 0; pair < pairs; ++pair)); do
@@ -55,4 +60,4 @@ echo "idle: two minutes each" >&2
 echo "tick to start" >&2
 bench/tick_to_start.sh "$build/korvalen" "$work/tick" >"$work/tick.txt" || true
 
-python3 bench/table.py "$work/store.json" "$work/desktop.txt" "$work/tick.txt"
+python3 bench/table.py "$work/store.json" "$work/desktop.txt" "$work/tick.txt" "$work/panel.json"

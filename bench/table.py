@@ -50,6 +50,12 @@ def main():
             f"≤ {limit}x", limit, "µs")
     row("A run record written after a start, to a file of 2,000 records", store["BM_RecordStarted"],
         store["BM_RecordStartedFloor"], "≤ 3x", 3, "µs")
+    panel = store_medians(sys.argv[4])
+    row("The list panel opened and painted with its tips, 2,000 records on file",
+        panel["BM_DesktopListPanelOpen"], panel["BM_DesktopListPanelOpenFloor"], "≤ 1.1x", 1.1,
+        "µs")
+    row("The same on the headless back end (no widgets)", store["BM_ListPanelOpen"],
+        store["BM_ListPanelOpenFloor"], "—", float("inf"), "µs", 2)
     for kind in ("Load", "Save"):
         ours = store[f"BM_{kind}/10000"] / store[f"BM_{kind}/1000"]
         floor = store[f"BM_{kind}Floor/10000"] / store[f"BM_{kind}Floor/1000"]

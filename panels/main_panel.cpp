@@ -1,6 +1,7 @@
 #include "panels/main_panel.h"
 
 #include "panels/center.h"
+#include "program/command_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
 
@@ -18,7 +19,8 @@ BOOL on_init_dialog(HWND hWndDlg)
     return FALSE;
 }
 
-// The box has toggled itself; the stored flag is flipped, not read back from the box.
+// The box has toggled itself; the stored flag is flipped, not read back from the box. The main
+// window then brings the box's tip (its next run) up to date.
 BOOL on_command(WPARAM wParam, LPARAM lParam)
 {
     const int entry = static_cast<int>(wParam) - kFirstProgramBox;
@@ -26,6 +28,7 @@ BOOL on_command(WPARAM wParam, LPARAM lParam)
         return TRUE;
     TheSched[entry].enabled = TheSched[entry].enabled == 0 ? 1 : 0;
     SaveSchedule();
+    SendMessage(hWndMain, WM_COMMAND, IDM_ENTRYSWITCHED, entry);
     return TRUE;
 }
 

@@ -22,6 +22,11 @@ constexpr int kCatchUpBox = 327;
 constexpr int kProgramLabel = 328;
 constexpr int kBrowseButton = 329;
 
+// HISTORYDLG, the History window: the set's run records, newest first, one a line.
+constexpr int kHistoryLabel = 450;
+constexpr int kHistoryList = 451;
+constexpr int kHistoryCloseButton = 452;
+
 // ABOUTDLG: the static that receives the build's date and time when the box opens.
 constexpr int kBuildDateStatic = 201;
 

@@ -44,6 +44,7 @@ MenuTemplate main_menu_template()
                     popup("&Change Program...", 0, numbered_items(IDM_CHANGE1)),
                     popup("&Delete Program...", 0, numbered_items(IDM_DELETE1)),
                     separator(),
+                    item("&History...", IDM_HISTORY),
                     item("E&xit\tCtrl+Q", IDM_EXIT),
                 }),
             popup("&Help", MF_HELP,

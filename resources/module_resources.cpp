@@ -9,6 +9,7 @@ const ModuleResourceSet& ModuleResources()
             about_dialog_template(),
             print_report_dialog_template(),
             missed_runs_dialog_template(),
+            history_dialog_template(),
         },
         { main_menu_template() },
         { main_icon_template() },

@@ -2,6 +2,7 @@
 
 #include "program/globals.h"
 #include "schedule/schedule.h"
+#include "scheduler/entry_tips.h"
 #include "scheduler/run_history_failure.h"
 #include "scheduler/start_failure.h"
 
@@ -138,6 +139,7 @@ void add_run_record(const RunRecord& record)
     if (appended)
         ++g_history.lines_on_file;
     g_history.last[static_cast<std::size_t>(record.entry - 1)] = record;
+    show_entry_tip(record.entry - 1);
     const bool starts = record.fate == RunFate::Started || record.fate == RunFate::RunNow
         || record.fate == RunFate::CaughtUp;
     if (starts && record.pid > 0)

@@ -34,7 +34,7 @@ std::vector<int> addressed_ids(const DialogTemplate& dialog)
 
 TEST(DialogTemplates, AddressedControlsHaveUniqueIds)
 {
-    ASSERT_EQ(ModuleResources().dialogs.size(), 5u);
+    ASSERT_EQ(ModuleResources().dialogs.size(), 6u);
     for (const DialogTemplate& each : ModuleResources().dialogs) {
         const std::vector<int> ids = addressed_ids(each);
         EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << each.name;
@@ -178,6 +178,7 @@ TEST(MainMenu, HoldsEveryItemInOrder)
         expected.push_back({ 2, set_label(i + 1), static_cast<UINT>(1906 + i), 0 });
     const std::vector<FlatMenuItem> rest {
         { 1, "", 0, MF_SEPARATOR },
+        { 1, "&History...", 1440, MF_STRING },
         { 1, "E&xit\tCtrl+Q", 1450, MF_STRING },
         { 0, "&Help", 0, MF_POPUP | MF_HELP },
         { 1, "&Contents\tF1", 3050, MF_STRING },

@@ -203,7 +203,8 @@ TEST_P(TemplateFit, EveryControlShowsItsWholeTextInItsPlace)
         const char* name;
         DLGPROC proc;
     } dialogs[] = { { "MAINDLG", MAINDSPMsgProc }, { "CHANGEDLG", CHGDSPMsgProc },
-        { "ABOUTDLG", ABOUTMsgProc }, { "PRINTREPORT", silent_proc } };
+        { "ABOUTDLG", ABOUTMsgProc }, { "PRINTREPORT", silent_proc },
+        { "HISTORYDLG", silent_proc } };
     for (const auto& [name, proc] : dialogs) {
         const HWND dialog = bed.open(name, proc);
         std::vector<std::string> faults = fit_faults(bed, dialog);
