@@ -6,7 +6,8 @@
 DialogTemplate history_dialog_template()
 {
     constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
-    constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | WS_VSCROLL;
+    constexpr DWORD kList
+        = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
     constexpr DWORD kClose = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON;
     return {
         .name = "HISTORYDLG",

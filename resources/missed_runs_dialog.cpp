@@ -7,8 +7,8 @@
 DialogTemplate missed_runs_dialog_template()
 {
     constexpr DWORD kLeft = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
-    constexpr DWORD kList
-        = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY;
+    constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP
+        | WS_GROUP | LBS_NOTIFY;
     constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
     constexpr DWORD kDefaultButton
         = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON;
