@@ -115,7 +115,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& words,
     posix_spawn_file_actions_addchdir_np(&actions, working_directory.c_str());
     std::vector<char*> argv = argument_vector(words);
     std::vector<char*> envp = environment_without(unset_variables);
-    int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    // A process group of its own, so that what a launcher (faketime) starts goes with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    int spawned = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         errno = spawned;
@@ -123,11 +129,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& words,
     }
 }
 
+// The whole group goes: a launcher's child left behind would hold the test's output open, and
+// the test runner would wait for it for ever.
 ChildProcess::~ChildProcess()
 {
-    if (m_status || m_pid <= 0)
+    if (m_pid <= 0)
         return;
-    kill(m_pid, SIGKILL);
+    kill(-m_pid, SIGKILL);
+    if (m_status)
+        return;
     int status = 0;
     while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) { }
 }

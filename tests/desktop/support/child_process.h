@@ -23,7 +23,8 @@ CommandResult run_command(const std::vector<std::string>& words);
 // Whether an executable of that name is in one of the folders of PATH.
 bool on_path(const std::string& program);
 
-// A program started in the background; killed when the test lets go of it while it still runs.
+// A program started in the background in a process group of its own; the group is killed when
+// the test lets go of it, so nothing it started is left running.
 class ChildProcess {
 public:
     // unset_variables are removed from the environment the program gets.
