@@ -11,9 +11,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIP = 77
+from atspi_session import application, press, run_in_session, wait_for, walk, xdotool
+
 SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\nCatchUp=1\r\n")
 
@@ -28,40 +28,8 @@ EXPECTED = [
 DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
 
 
-def skip(reason):
-    print("skipped: " + reason)
-    sys.exit(SKIP)
-
-
-def wait_for(condition, timeout_s=10.0):
-    end = time.monotonic() + timeout_s
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.2)
-    return condition()
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def application(pyatspi, pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
 def controls(app):
-    return [(node.getRoleName(), node.name, node) for node, _ in walk(app)]
+    return [(node.getRoleName(), node.name, node) for node in walk(app)]
 
 
 def inner(executable):
@@ -84,18 +52,6 @@ def inner(executable):
             process.wait(timeout=10)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout.split()
-
-
-def press(window, *keys):
-    """Gives the window the keyboard, as a window manager would, then presses the keys; keys
-    sent to a window without the focus are dropped by Qt under a window manager."""
-    xdotool("windowfocus", "--sync", window)
-    for key in keys:
-        xdotool("key", key)
 
 
 def check(pyatspi, process):
@@ -157,26 +113,5 @@ def check(pyatspi, process):
     return 1 if faults else 0
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get("KORVALEN_ATSPI_SESSION") == "1":
-        return inner(sys.argv[1])
-    if not os.environ.get("DISPLAY"):
-        skip("no X display")
-    for tool in ("dbus-run-session", "xdotool"):
-        if not shutil.which(tool):
-            skip(tool + " is not installed")
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        skip("python3-pyatspi is not installed")
-    # A session bus of its own, on which the accessibility bus starts when the program asks.
-    env = dict(os.environ, KORVALEN_ATSPI_SESSION="1")
-    return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env,
-                          timeout=120).returncode
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_in_session(__doc__, inner))

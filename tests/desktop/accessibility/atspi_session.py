@@ -1,0 +1,75 @@
+"""What the AT-SPI scripts share: a session bus of their own for the accessibility bus, finding
+the program on it, walking its tree, and real keys through xdotool."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+
+
+def skip(reason):
+    print("skipped: " + reason)
+    sys.exit(SKIP)
+
+
+def wait_for(condition, timeout_s=10.0):
+    end = time.monotonic() + timeout_s
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.2)
+    return condition()
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def application(pyatspi, pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout.split()
+
+
+def press(window, *keys):
+    """Gives the window the keyboard, as a window manager would, then presses the keys; keys
+    sent to a window without the focus are dropped by Qt under a window manager."""
+    xdotool("windowfocus", "--sync", window)
+    for key in keys:
+        xdotool("key", key)
+
+
+def run_in_session(usage, inner):
+    """The script's main: inner(executable) runs inside a session bus of its own, on which the
+    accessibility bus starts when the program asks; skips when a tool it needs is missing."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return 2
+    if os.environ.get("KORVALEN_ATSPI_SESSION") == "1":
+        return inner(sys.argv[1])
+    if not os.environ.get("DISPLAY"):
+        skip("no X display")
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            skip(tool + " is not installed")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        skip("python3-pyatspi is not installed")
+    env = dict(os.environ, KORVALEN_ATSPI_SESSION="1")
+    return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env,
+                          timeout=120).returncode
