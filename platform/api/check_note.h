@@ -11,6 +11,7 @@
 // into *when. FALSE when there is no note, or none that can be read.
 BOOL ReadCheckNote(LPCSTR lpszIniFile, int nSet, std::time_t* when);
 
-// Replaces the note with `when`, atomically: a reader or a crash finds the old note or the new
-// one. FALSE when it cannot be written; the set's run records tell the user of such a folder.
+// Writes `when` over the note in one write of a fixed length, so that a reader finds the old
+// note or the new one; not synced to the disk, as it is written at every check. FALSE when it
+// cannot be written; the set's run records tell the user of such a folder.
 BOOL WriteCheckNote(LPCSTR lpszIniFile, int nSet, std::time_t when);
