@@ -125,12 +125,13 @@ bool QtLayerBed::main_window_active()
     waited.start();
     // A window manager may refuse a program's own request for the focus (openbox does when
     // another window had the user's keys last); it grants the one a pager makes, as xdotool does.
-    bool asked_as_pager = false;
-    while (main && !main->isActiveWindow() && waited.elapsed() < 3000) {
+    // A busy machine may need several asks, so the pager's is made again every second.
+    qint64 asked_as_pager_at = -1;
+    while (main && !main->isActiveWindow() && waited.elapsed() < 15000) {
         main->activateWindow();
-        if (!asked_as_pager && waited.elapsed() > 500) {
+        if (waited.elapsed() > 500 && waited.elapsed() - asked_as_pager_at > 1000) {
             run_command({ "xdotool", "windowactivate", std::to_string(main->winId()) });
-            asked_as_pager = true;
+            asked_as_pager_at = waited.elapsed();
         }
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
