@@ -123,7 +123,7 @@ void on_browse(HWND hWndDlg)
     SetDlgItemText(hWndDlg, kProgramEdit, shown);
 }
 
-// Escape and WM_CLOSE arrive as IDCANCEL, which does nothing: only the Cancel button cancels.
+// Escape, and WM_CLOSE, arrive as IDCANCEL and act as the Cancel button, as in any dialog.
 BOOL on_command(HWND hWndDlg, WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
@@ -133,8 +133,14 @@ BOOL on_command(HWND hWndDlg, WPARAM wParam, LPARAM lParam)
     case kOkButton:
         on_ok(hWndDlg);
         break;
+    case IDCANCEL:
     case kCancelButton:
         on_cancel();
+        break;
+    case kAmButton:
+    case kPmButton:
+        // The time as read says AM or PM.
+        show_entry_time(hWndDlg, current_entry());
         break;
     case kAlarmOnlyBox:
         on_alarm_only(hWndDlg, lParam);

@@ -9,11 +9,14 @@ void show_entry_time(HWND hWndDlg, const SCHED_S& entry)
 {
     std::snprintf(szString, sizeof szString, "%02d:%02d", entry.hour, entry.min);
     SetDlgItemText(hWndDlg, kTimeStatic, szString);
+    const char* half = IsDlgButtonChecked(hWndDlg, kPmButton) ? "PM" : "AM";
+    std::snprintf(szString, sizeof szString, "%d:%02d %s", entry.hour, entry.min, half);
+    SetWindowValue(GetDlgItem(hWndDlg, kTimeStatic), szString);
 }
 
 void show_program_label(HWND hWndDlg, const SCHED_S& entry)
 {
-    SetDlgItemText(hWndDlg, kProgramLabel, entry.alarm_only == 0 ? "Program:" : "Sound:");
+    SetDlgItemText(hWndDlg, kProgramLabel, entry.alarm_only == 0 ? "Pro&gram:" : "Soun&d:");
 }
 
 void InitChangeDlg(HWND hTheWnd)

@@ -15,6 +15,13 @@ struct DialogItemTemplate {
     int x, y, cx, cy; // dialog units
 };
 
+enum class AccessibleRole {
+    Default, // what the control's class is
+    // A focusable static that shows a value which the program steps with the arrow keys; its
+    // value as spoken is set with SetWindowValue.
+    SpinButton,
+};
+
 // What a screen reader is told of a control that its own text does not name. The layer names the
 // others itself: a button or a static by its text, an edit or a list box by the static just
 // before it.
@@ -22,10 +29,9 @@ struct AccessibleItemTemplate {
     int id;
     // A scroll bar's arrows are "<name> up" and "<name> down" ("left" and "right" across).
     std::string_view name;
-    // A display whose value goes on in radio buttons: it reads as its text followed by the text
-    // of the checked one of firstRadioId to lastRadioId. 0: none.
-    int firstRadioId = 0;
-    int lastRadioId = 0;
+    AccessibleRole role = AccessibleRole::Default;
+    // The mnemonic letter of a control whose text is a value and so cannot carry one; 0: none.
+    char mnemonic = 0;
 };
 
 struct DialogTemplate {

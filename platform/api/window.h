@@ -52,6 +52,10 @@ int GetWindowTextLength(HWND window);
 // screen reader reads as the window's description; a null or empty text takes both away. FALSE
 // when the handle names no window.
 BOOL SetWindowTip(HWND window, LPCSTR text);
+// Sets the value a screen reader reads for a control that shows it in a short form of its own (a
+// spin button showing "07:15" reads "7:15 AM"); the desktop announces each change. FALSE when
+// the handle names no window.
+BOOL SetWindowValue(HWND window, LPCSTR text);
 
 // Geometry. Child windows are placed in their parent's client coordinates.
 void GetWindowRect(HWND window, RECT* rect);

@@ -79,6 +79,7 @@ public:
     TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus
     TestBed& key(WPARAM virtual_key, core::KeyModifiers modifiers); // with Ctrl, say
     TestBed& mnemonic(char letter); // Alt+letter
+    TestBed& character(char typed); // a character typed on the focus, no modifier held
     TestBed& menu(UINT id); // choose a menu item of the main window
     TestBed& scroll(int id, WPARAM code); // press (SB_LINEUP/SB_LINEDOWN) or release an arrow
     // The user chooses line `index` of list box `id`, which takes the focus: a click on the line,

@@ -70,6 +70,11 @@ TestBed& TestBed::mnemonic(char letter)
     return then([letter] { core::post_char(letter, { false, true }); });
 }
 
+TestBed& TestBed::character(char typed)
+{
+    return then([typed] { core::post_char(typed, {}); });
+}
+
 TestBed& TestBed::menu(UINT id)
 {
     return then([this, id] { core::post_menu_command(main_window(), id); });

@@ -4,6 +4,7 @@
 #include "platform/core/kernel/program_ends.h"
 #include "platform/core/windows/registry.h"
 #include "platform/qt/accessibility/accessible_names.h"
+#include "platform/qt/accessibility/accessible_spin_button.h"
 #include "platform/qt/alerts/plain_notification.h"
 #include "platform/qt/base/layer_text.h"
 #include "platform/qt/services/screen_saver_desktop.h"
@@ -32,6 +33,7 @@ QtBackend::QtBackend()
     m_system_base_unit_y = qt::base_unit_y(system_font());
     QApplication::instance()->installEventFilter(&m_filter);
     QAccessible::installFactory(&accessible_button);
+    QAccessible::installFactory(&accessible_spin_button);
     // A posted call is the thread-safe way to end processEvents' wait; the ends themselves are
     // posted to the layer's queue once the wait is over.
     core::set_program_end_wake([] {
@@ -48,6 +50,7 @@ QtBackend::~QtBackend()
     core::set_program_end_wake({});
     QApplication::instance()->removeEventFilter(&m_filter);
     QAccessible::removeFactory(&accessible_button);
+    QAccessible::removeFactory(&accessible_spin_button);
     set_cursor(core::CursorShape::Arrow);
     for (auto& [handle, widget] : m_widgets)
         delete widget.data();
@@ -177,6 +180,9 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
         break;
     case core::Change::Selection:
         show_selection(*widget, window);
+        break;
+    case core::Change::Value:
+        announce_value(*widget);
         break;
     }
 }

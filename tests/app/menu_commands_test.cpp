@@ -115,7 +115,7 @@ TEST(DeleteProgram, WithTheChangePanelOpenThePanelEditsTheDeletedEntry)
     EXPECT_EQ(after_title, "Program 5");
     EXPECT_EQ(after_program, "");
     EXPECT_EQ(after_time, "01:00");
-    EXPECT_EQ(after_label, "Program:");
+    EXPECT_EQ(after_label, "Pro&gram:");
     EXPECT_EQ(after_am, 1u);
     EXPECT_EQ(after_pm, 0u);
     EXPECT_EQ(after_days, 0u);

@@ -2,6 +2,7 @@
 // over its time display and arrows.
 #include "platform/core/accessibility/accessibility.h"
 #include "platform/core/backend/native_input.h"
+#include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/command_ids.h"
@@ -73,7 +74,7 @@ TEST_F(ChangePanelNames, EveryControlIsNamedFromWhatThePanelShows)
     EXPECT_EQ(names[kProgramLabel], "Program:");
     EXPECT_EQ(names[kProgramEdit], "Program");
     EXPECT_EQ(names[kFirstDayBox], "Sun");
-    EXPECT_EQ(names[kTimeStatic], "07:15 Am");
+    EXPECT_EQ(names[kTimeStatic], "Time");
     EXPECT_EQ(names[kAmButton], "Am");
     EXPECT_EQ(names[kAlarmOnlyBox], "Alarm only");
     EXPECT_EQ(names[kOkButton], "Ok");
@@ -93,23 +94,26 @@ TEST_F(ChangePanelNames, EveryControlIsNamedFromWhatThePanelShows)
     EXPECT_EQ(framed_by[kRunOnceBox], 0);
 }
 
-// The names follow the panel: Alarm only turns the Program edit into the Sound edit, an arrow
-// step and Pm change the time as read.
-TEST_F(ChangePanelNames, NamesFollowTheTextsAndTheAmPmChoice)
+// The names follow the panel: Alarm only turns the Program edit into the Sound edit; the time's
+// value as read follows an arrow step and Pm.
+TEST_F(ChangePanelNames, NamesFollowTheTextsAndTheTimesValue)
 {
-    std::string program_edit, time_after_step, time_after_pm;
-    m_bed.click(kAlarmOnlyBox)
+    std::string program_edit, opened, after_step, after_pm;
+    auto value = [this] { return core::find_window(m_bed.control(kTimeStatic))->valueText; };
+    m_bed.then([&] { opened = value(); })
+        .click(kAlarmOnlyBox)
         .then([&] { program_edit = name(kProgramEdit); })
         .scroll(kHourArrows, SB_LINEUP)
         .scroll(kHourArrows, SB_ENDSCROLL)
-        .then([&] { time_after_step = name(kTimeStatic); })
+        .then([&] { after_step = value(); })
         .click(kPmButton)
-        .then([&] { time_after_pm = name(kTimeStatic); });
+        .then([&] { after_pm = value(); });
     run();
 
     EXPECT_EQ(program_edit, "Sound");
-    EXPECT_EQ(time_after_step, "08:15 Am");
-    EXPECT_EQ(time_after_pm, "08:15 Pm");
+    EXPECT_EQ(opened, "7:15 AM");
+    EXPECT_EQ(after_step, "8:15 AM");
+    EXPECT_EQ(after_pm, "8:15 PM");
 }
 
 struct WheelRow {

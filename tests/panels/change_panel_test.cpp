@@ -1,6 +1,7 @@
 // The change panel on the running program: what it shows, the arrows, the dialog keys, Ok,
 // Cancel and Alarm only.
 #include "panels/change_panel.h"
+#include "platform/core/backend/native_input.h"
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/command_ids.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -128,40 +130,47 @@ TEST_P(ChangePanelEnter, MovesOnOrActsAsTheButton)
 INSTANTIATE_TEST_SUITE_P(Focus, ChangePanelEnter,
     testing::Values(EnterCase { "TitleToProgram", kTitleEdit, true, kProgramEdit, "Backup" },
         EnterCase { "ProgramToMonday", kProgramEdit, true, kFirstDayBox + 1, "Backup" },
-        EnterCase { "PmToOk", kPmButton, true, kOkButton, "Backup" },
+        EnterCase { "PmToRunOnce", kPmButton, true, kRunOnceBox, "Backup" },
         EnterCase { "OnOk", kOkButton, true, 0, "Typed" },
         EnterCase { "IdokWhileOkHasTheFocus", kOkButton, false, 0, "Typed" },
         EnterCase { "IdokWhileCancelHasTheFocus", kCancelButton, false, 0, "Backup" }),
     test_support::RowName());
 
-// Escape and closing the panel change nothing: only the Cancel button cancels.
-TEST(ChangePanelKeys, EscapeAndCloseLeaveThePanelAsItIs)
+struct CancelCase {
+    const char* name;
+    std::function<void()> press; // runs inside the script, so it posts or sends at once
+};
+
+class ChangePanelCancelKeys : public testing::TestWithParam<CancelCase> { };
+
+// Escape, and a close request, act as the Cancel button: what was typed and stepped is dropped
+// and the list panel comes back.
+TEST_P(ChangePanelCancelKeys, DropTheChangesAndShowTheList)
 {
     headless::TestBed bed;
     const ProgramDir program(bed);
     write_entry(program, 2, "Mail", "06:00PM");
-    HWND panel = 0;
-    bool same_panel = false;
-    std::string title;
+    bool list_shown = false;
     bed.menu(IDM_CHANGE1 + 1)
-        .then([&] { panel = hDlgCHGDSP; })
         .type(kTitleEdit, "Typed")
-        .key(VK_ESCAPE)
-        .then([&] { SendMessage(panel, WM_CLOSE, 0, 0); })
+        .key(VK_UP, core::KeyModifiers { .control = true })
+        .then(GetParam().press)
         .wait(1000)
-        .then([&] {
-            same_panel = hDlgCHGDSP == panel && IsWindow(panel) && hDlgMAINDSP == 0;
-            title = bed.text(kTitleEdit);
-        })
+        .then([&] { list_shown = hDlgCHGDSP == 0 && hDlgMAINDSP != 0; })
         .close_main();
 
     EXPECT_EQ(program.run(), 0);
 
-    EXPECT_TRUE(same_panel);
-    EXPECT_EQ(title, "Typed");
+    EXPECT_TRUE(list_shown);
     EXPECT_STREQ(TheSched[1].title, "Mail");
-    EXPECT_EQ(program.read(2, "Title"), "Mail");
+    EXPECT_EQ(TheSched[1].hour, 6);
+    EXPECT_EQ(program.read(2, "Time"), "06:00PM");
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChangePanelCancelKeys,
+    testing::Values(CancelCase { "Escape", [] { core::post_key(VK_ESCAPE, {}); } },
+        CancelCase { "Close", [] { SendMessage(hDlgCHGDSP, WM_CLOSE, 0, 0); } }),
+    test_support::RowName());
 
 // Alarm only and the arrows change the entry at once; Cancel reads the file back over them.
 TEST(ChangePanelCancel, DropsTheAlarmSwitchAndTheSteppedTime)
@@ -190,11 +199,11 @@ TEST(ChangePanelCancel, DropsTheAlarmSwitchAndTheSteppedTime)
 
     EXPECT_EQ(program.run(), 0);
 
-    EXPECT_EQ(label_on, "Sound:");
+    EXPECT_EQ(label_on, "Soun&d:");
     EXPECT_EQ(alarm_at_once, 1);
     EXPECT_EQ(hour_at_once, 5);
     EXPECT_EQ(focus_after, kFirstProgramBox + 3);
-    EXPECT_EQ(label_off_again, "Program:");
+    EXPECT_EQ(label_off_again, "Pro&gram:");
     EXPECT_EQ(TheSched[3].hour, 6);
     EXPECT_EQ(program.read(4, "Alarm"), "0");
     EXPECT_EQ(program.read(4, "Time"), "06:00PM");

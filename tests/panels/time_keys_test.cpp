@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -112,9 +113,88 @@ TEST_P(TimeKeyFromControl, StepsTheTimeOrMovesAsADialogKey)
 INSTANTIATE_TEST_SUITE_P(Controls, TimeKeyFromControl,
     testing::Values(KeyRow { "TitleEditHour", 0, kTitleEdit, kCtrl, "06:15", kTitleEdit },
         KeyRow { "DayBoxMinute", 2, kFirstDayBox + 1, kCtrlShift, "07:14", kFirstDayBox + 1 },
-        KeyRow { "AmButtonHour", 13, kAmButton, kCtrl, "06:15", kAmButton },
-        KeyRow { "OkButtonMinute", 14, kOkButton, kCtrlShift, "07:14", kOkButton },
+        KeyRow { "AmButtonHour", 10, kAmButton, kCtrl, "06:15", kAmButton },
+        KeyRow { "OkButtonMinute", 15, kOkButton, kCtrlShift, "07:14", kOkButton },
         KeyRow { "PlainDownOnADayBoxMoves", 2, kFirstDayBox + 1, {}, "07:15", kFirstDayBox + 2 }),
+    test_support::RowName());
+
+} // namespace
+
+namespace {
+
+constexpr int kTabsToTheTime = 9;
+
+struct FocusedTimeRow {
+    const char* name;
+    const char* opened; // the entry's time in the schedule file
+    std::function<void(headless::TestBed&)> keys;
+    std::string shown;
+    std::string saved; // by Ok
+};
+
+class KeysOnTheFocusedTime : public testing::TestWithParam<FocusedTimeRow> { };
+
+// On the focused time the plain arrows step it and digits set it, AM or PM kept; Ok saves what
+// it shows, and the focus stays on the time.
+TEST_P(KeysOnTheFocusedTime, SetTheTime)
+{
+    const FocusedTimeRow& row = GetParam();
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    write_mail_entry(program, row.opened);
+    std::string shown;
+    int focused = 0;
+    bed.menu(IDM_CHANGE1 + 1);
+    for (int tab = 0; tab < kTabsToTheTime; ++tab)
+        bed.key(VK_TAB);
+    row.keys(bed);
+    bed.then([&] {
+           shown = bed.text(kTimeStatic);
+           focused = bed.focused_id();
+       })
+        .click(kOkButton)
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+    EXPECT_EQ(focused, kTimeStatic);
+    EXPECT_EQ(shown, row.shown);
+    EXPECT_EQ(program.read(2, "Time"), row.saved);
+}
+
+void digits(headless::TestBed& bed, const char* typed)
+{
+    for (const char* digit = typed; *digit; ++digit)
+        bed.character(*digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOnTheFocusedTime,
+    testing::Values(FocusedTimeRow { "UpStepsTheHourPastElevenKeepingPm", "11:15PM",
+                        [](headless::TestBed& bed) { bed.key(VK_UP); }, "12:15", "12:15PM" },
+        FocusedTimeRow { "DownWrapsTheHourFromOne", "01:15AM",
+            [](headless::TestBed& bed) { bed.key(VK_DOWN); }, "12:15", "12:15AM" },
+        FocusedTimeRow { "ShiftUpWrapsTheMinuteWithoutCarry", "07:59AM",
+            [](headless::TestBed& bed) { bed.key(VK_UP, true); }, "07:00", "07:00AM" },
+        FocusedTimeRow { "ShiftDownWrapsTheMinute", "07:00PM",
+            [](headless::TestBed& bed) { bed.key(VK_DOWN, true); }, "07:59", "07:59PM" },
+        FocusedTimeRow { "CtrlUpStillSteps", "07:15AM",
+            [](headless::TestBed& bed) { bed.key(VK_UP, kCtrl); }, "08:15", "08:15AM" },
+        FocusedTimeRow { "FourDigits", "07:15PM",
+            [](headless::TestBed& bed) { digits(bed, "1130"); }, "11:30", "11:30PM" },
+        FocusedTimeRow { "ThreeDigitsPassAnInvalidTwo", "07:15AM",
+            [](headless::TestBed& bed) { digits(bed, "930"); }, "09:30", "09:30AM" },
+        FocusedTimeRow { "OneDigitSetsTheHourOnly", "07:15AM",
+            [](headless::TestBed& bed) { digits(bed, "5"); }, "05:15", "05:15AM" },
+        FocusedTimeRow { "AnArrowStartsANewTime", "07:15AM",
+            [](headless::TestBed& bed) {
+                digits(bed, "10");
+                bed.key(VK_UP);
+                digits(bed, "3");
+            },
+            "03:15", "03:15AM" },
+        FocusedTimeRow { "AFifthDigitStartsAgain", "07:15AM",
+            [](headless::TestBed& bed) { digits(bed, "11302"); }, "02:30", "02:30AM" },
+        FocusedTimeRow { "LettersChangeNothing", "07:15AM",
+            [](headless::TestBed& bed) { bed.character('x'); }, "07:15", "07:15AM" }),
     test_support::RowName());
 
 } // namespace

@@ -48,9 +48,9 @@ TEST(DialogTemplates, ChangePanelControlsComeInTabOrder)
     EXPECT_EQ(addressed_ids(change),
         (std::vector<int> { kTitleEdit, kProgramLabel, kProgramEdit, kFirstDayBox + 1,
             kFirstDayBox + 2, kFirstDayBox + 3, kFirstDayBox + 4, kFirstDayBox + 5,
-            kFirstDayBox + 6, kFirstDayBox, kTimeStatic, kHourArrows, kMinuteArrows, kSkipNextBox,
-            kAlarmOnlyBox, kRunOnceBox, kCatchUpBox, kAmButton, kPmButton, kOkButton, kCancelButton,
-            kBrowseButton }));
+            kFirstDayBox + 6, kFirstDayBox, kTimeStatic, kHourArrows, kMinuteArrows, kAmButton,
+            kPmButton, kRunOnceBox, kSkipNextBox, kAlarmOnlyBox, kCatchUpBox, kOkButton,
+            kCancelButton, kBrowseButton }));
 }
 
 LRESULT parent_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

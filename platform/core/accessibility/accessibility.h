@@ -9,9 +9,9 @@
 
 namespace core {
 
-// A window's name: a dialog's caption; a button's or a static's text without its mnemonic
-// marks, a display's followed by the text of its checked radio button; an edit's or a list box's
-// label without its closing colon; a scroll bar's name from the template's table.
+// A window's name: the one in the template's accessibility table; else a dialog's caption; a
+// button's or a static's text without its mnemonic marks; an edit's or a list box's label
+// without its closing colon.
 std::string accessible_name(HWND window);
 // The name of one arrow of an arrow pair: "Hour up" and "Hour down" for the pair "Hour".
 std::string arrow_name(HWND scrollBar, bool upperArrow);

@@ -50,31 +50,6 @@ namespace {
             && inner.bottom <= outer.bottom;
     }
 
-    std::string checked_radio_text(const Window& display, int firstId, int lastId)
-    {
-        const Window* dialog = window_record(display.parent);
-        if (!dialog)
-            return {};
-        for (HWND child : dialog->children) {
-            const Window* radio = window_record(child);
-            if (radio->id >= firstId && radio->id <= lastId && radio->check != 0)
-                return without_mnemonic_marks(radio->text);
-        }
-        return {};
-    }
-
-    std::string static_name(const Window& record)
-    {
-        std::string name = without_mnemonic_marks(record.text);
-        if (record.accessible && record.accessible->firstRadioId != 0) {
-            std::string value = checked_radio_text(
-                record, record.accessible->firstRadioId, record.accessible->lastRadioId);
-            if (!value.empty())
-                name += ' ' + value;
-        }
-        return name;
-    }
-
 } // namespace
 
 std::string accessible_name(HWND window)
@@ -89,9 +64,8 @@ std::string accessible_name(HWND window)
     case WindowKind::Dialog:
         return record->text;
     case WindowKind::Button:
-        return without_mnemonic_marks(record->text);
     case WindowKind::Static:
-        return static_name(*record);
+        return without_mnemonic_marks(record->text);
     case WindowKind::Edit:
     case WindowKind::ListBox:
         if (HWND label = label_of(window))

@@ -11,8 +11,13 @@ void focus_by_keyboard(HWND control);
 void click_button(HWND button);
 // The dialog's button with BS_DEFPUSHBUTTON, or 0.
 HWND default_push_button(HWND dialog);
-// The control's mnemonic letter (upper case) from its '&' marker, or 0.
+// The mnemonic letter (upper case) of a text's '&' marker, or 0.
 char mnemonic_of(const std::string& text);
+// A control's mnemonic letter: its text's, else the one its accessibility entry gives; or 0.
+char mnemonic_of(const Window& control);
+// Whether the control can have the focus: visible, enabled, neither a group box nor a static
+// that is no tab stop.
+bool can_take_focus(const Window& record);
 // A group runs from a WS_GROUP control to the next one. Of the dialog's controls, the index of
 // the first one of the group that the control at `index` belongs to, and one past its last one.
 std::size_t group_start(const std::vector<HWND>& controls, std::size_t index);

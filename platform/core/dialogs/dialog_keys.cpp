@@ -51,7 +51,8 @@ void move_in_group(HWND dialog, HWND focus, bool previous)
         click_button(next);
 }
 
-// A mnemonic: a button is focused and clicked; a static passes the focus to the next control.
+// A mnemonic: a button is focused and clicked; a focusable static takes the focus; any other
+// static passes the focus to the next control that can take it.
 bool press_mnemonic(HWND dialog, char letter)
 {
     Window* record = window_record(dialog);
@@ -59,18 +60,21 @@ bool press_mnemonic(HWND dialog, char letter)
     const std::vector<HWND> controls = record->children;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         Window* control = window_record(controls[i]);
-        if (!control || !control->visible || !control->enabled
-            || mnemonic_of(control->text) != wanted)
+        if (!control || !control->visible || !control->enabled || mnemonic_of(*control) != wanted)
             continue;
         if (control->kind == WindowKind::Button) {
             focus_by_keyboard(controls[i]);
             click_button(controls[i]);
             return true;
         }
+        if (control->kind == WindowKind::Static && can_take_focus(*control)) {
+            focus_by_keyboard(controls[i]);
+            return true;
+        }
         if (control->kind == WindowKind::Static) {
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 Window* next = window_record(controls[j]);
-                if (next->visible && next->enabled && next->kind != WindowKind::Static) {
+                if (can_take_focus(*next)) {
                     focus_by_keyboard(controls[j]);
                     return true;
                 }

@@ -1,6 +1,7 @@
 // Moving through a dialog's controls: tab stops, groups, mnemonics.
 #include "platform/api/dialog.h"
 
+#include "platform/api/resources.h"
 #include "platform/core/backend/backend.h"
 #include "platform/core/dialogs/dialog_internal.h"
 
@@ -9,12 +10,6 @@
 using namespace core;
 
 namespace {
-
-bool can_take_focus(const Window& record)
-{
-    return record.visible && record.enabled && record.kind != WindowKind::Static
-        && !(record.kind == WindowKind::Button && (record.style & BS_TYPEMASK) == BS_GROUPBOX);
-}
 
 bool is_tab_stop(const Window& record)
 {
@@ -98,6 +93,16 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 
 namespace core {
 
+// A static takes the focus only as a tab stop: a value display that the user steps.
+bool can_take_focus(const Window& record)
+{
+    if (!record.visible || !record.enabled)
+        return false;
+    if (record.kind == WindowKind::Static)
+        return (record.style & WS_TABSTOP) != 0;
+    return !(record.kind == WindowKind::Button && (record.style & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
 std::size_t group_start(const std::vector<HWND>& controls, std::size_t index)
 {
     while (index > 0 && !(window_record(controls[index])->style & WS_GROUP))
@@ -132,6 +137,16 @@ char mnemonic_of(const std::string& text)
             return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
         }
     }
+    return 0;
+}
+
+char mnemonic_of(const Window& control)
+{
+    if (char letter = mnemonic_of(control.text))
+        return letter;
+    if (control.accessible && control.accessible->mnemonic)
+        return static_cast<char>(
+            std::toupper(static_cast<unsigned char>(control.accessible->mnemonic)));
     return 0;
 }
 

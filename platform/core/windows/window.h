@@ -35,6 +35,7 @@ struct Window {
     int id = 0; // control id (the menu argument of CreateWindow for a child)
     std::string text;
     std::string tip; // the tooltip and accessible description (SetWindowTip); empty: none
+    std::string valueText; // the value as a screen reader reads it (SetWindowValue)
     RECT rect {}; // whole window: parent client coordinates for a child, screen for the others
     bool visible = false;
     bool enabled = true;
@@ -78,6 +79,7 @@ enum class Change {
     // Change::Selection where it changed.
     Lines,
     Selection, // a list box's selectedLine, set by the program
+    Value, // valueText
 };
 
 } // namespace core

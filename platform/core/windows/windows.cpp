@@ -191,6 +191,19 @@ BOOL SetWindowTip(HWND window, LPCSTR text)
     return TRUE;
 }
 
+BOOL SetWindowValue(HWND window, LPCSTR text)
+{
+    Window* record = window_record(window);
+    if (!record)
+        return FALSE;
+    std::string value = text ? text : "";
+    if (record->valueText != value) {
+        record->valueText = std::move(value);
+        backend().window_changed(*record, Change::Value);
+    }
+    return TRUE;
+}
+
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
 {
     switch (message) {

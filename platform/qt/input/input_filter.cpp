@@ -1,5 +1,6 @@
 #include "platform/qt/input/input_filter.h"
 
+#include "platform/api/styles.h"
 #include "platform/core/backend/native_input.h"
 #include "platform/core/windows/registry.h"
 #include "platform/qt/input/control_arrow_keys.h"
@@ -44,14 +45,17 @@ namespace {
         }
     }
 
-    // A click into an edit or a list box gives it the focus through the layer; buttons do so
-    // with their click.
+    // A click into an edit, a list box or a static that is a tab stop gives it the focus
+    // through the layer; buttons do so with their click.
     void take_focus_on_click(HWND control)
     {
         const core::Window* record = core::find_window(control);
-        if (record
-            && (record->kind == core::WindowKind::Edit
-                || record->kind == core::WindowKind::ListBox))
+        if (!record)
+            return;
+        const bool focusable_static
+            = record->kind == core::WindowKind::Static && (record->style & WS_TABSTOP);
+        if (record->kind == core::WindowKind::Edit || record->kind == core::WindowKind::ListBox
+            || focusable_static)
             core::post_focus(control);
     }
 

@@ -107,6 +107,14 @@ QSize LayerStyle::sizeFromContents(ContentsType type, const QStyleOption* option
     return { side + label, std::max(side, contents.height() + 2) };
 }
 
+int LayerStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+    QStyleHintReturn* returnData) const
+{
+    if (hint == SH_DrawMenuBarSeparator)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 // The style draws the indicator and the label in the places above, not in its own.
 void LayerStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
     const QWidget* widget) const

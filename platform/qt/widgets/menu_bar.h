@@ -1,5 +1,5 @@
-// A top-level window's menu bar, built from the layer's menu record. Popups flagged MF_HELP sit
-// at the right end of the bar. Choosing an item posts its command to the window.
+// A top-level window's menu bar, built from the layer's menu record: one bar for all popups,
+// those flagged MF_HELP at its right end. Choosing an item posts its command to the window.
 #pragma once
 
 #include "platform/api/types.h"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
 namespace qt {
@@ -47,6 +48,25 @@ namespace {
             int flags = static_cast<int>(m_alignment) | Qt::TextWordWrap | Qt::TextShowMnemonic;
             style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                 QPalette::WindowText);
+            // A static that takes the focus shows it, as the dialog manager's controls do.
+            if (hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            }
+        }
+
+        void focusInEvent(QFocusEvent* event) override
+        {
+            QLabel::focusInEvent(event);
+            update();
+        }
+
+        void focusOutEvent(QFocusEvent* event) override
+        {
+            QLabel::focusOutEvent(event);
+            update();
         }
 
         void wheelEvent(QWheelEvent* event) override
