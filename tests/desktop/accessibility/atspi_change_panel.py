@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the change panel of the real program over the accessibility bus (AT-SPI), as a screen
-reader does: every control's role and name, the Days group's boxes, a switch's state, and the
-time's label after a step from the keyboard.
+reader does: every control's role and name, the Days group's boxes, a switch's state, the time
+as a spin button with its value, reached by Tab and stepped by Up with the change announced, and
+the one menu bar that holds File and Help, whose items name no shortcut in their names.
 
 Usage: atspi_change_panel.py KORVALEN_EXECUTABLE
 Exits 77 (skipped) when the X display, dbus-run-session, xdotool or pyatspi is missing.
@@ -19,7 +20,7 @@ SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnable
 
 EXPECTED = [
     ("label", "Title:"), ("text", "Title"), ("label", "Program:"), ("text", "Program"),
-    ("label", "07:15 Am"), ("push button", "Hour up"), ("push button", "Hour down"),
+    ("spin button", "Time"), ("push button", "Hour up"), ("push button", "Hour down"),
     ("push button", "Minute up"), ("push button", "Minute down"),
     ("check box", "Skip next run"), ("check box", "Alarm only"), ("check box", "Run once only"),
     ("check box", "Catch up if missed"), ("radio button", "Am"), ("radio button", "Pm"),
@@ -54,6 +55,76 @@ def inner(executable):
         shutil.rmtree(workdir, ignore_errors=True)
 
 
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check_time(pyatspi, window, found):
+    """Tab from the Title edit reaches the time; Up steps its hour and is announced on it."""
+    times = [node for role, name, node in found if (role, name) == ("spin button", "Time")]
+    if len(times) != 1:
+        return []
+    time = times[0]
+    faults = []
+    if text_of(time) != "7:15 AM":
+        faults.append(f"the time reads {text_of(time)!r}, not '7:15 AM'")
+    announced = []
+
+    def on_value(event):
+        if event.source == time:
+            announced.append(text_of(event.source))
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    from gi.repository import GLib  # noqa: E402  (pyatspi brings GLib)
+
+    def pumped(condition):
+        def check():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return condition()
+        return check
+    press(window, *["Tab"] * 9)
+    if not wait_for(pumped(lambda: time.getState().contains(pyatspi.STATE_FOCUSED)), 5):
+        faults.append("nine Tabs from the Title edit do not focus the time")
+    press(window, "Up")
+    if not wait_for(pumped(lambda: text_of(time) == "8:15 AM"), 5):
+        faults.append(f"the time reads {text_of(time)!r} after Up, not '8:15 AM'")
+    if not wait_for(pumped(lambda: "8:15 AM" in announced), 5):
+        faults.append(f"the step was not announced on the time: {announced}")
+    press(window, "ctrl+Up")
+    if not wait_for(pumped(lambda: text_of(time) == "9:15 AM"), 5):
+        faults.append("the time does not read 9:15 AM after Ctrl+Up")
+    pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
+    return faults
+
+
+def check_menu_bar(pyatspi, app, window, found):
+    """One menu bar holds File and Help, and Right from the open File menu opens Help; no item's
+    name holds the tab before its shortcut."""
+    faults = []
+    bars = [node for role, _, node in found if role == "menu bar"]
+    if len(bars) != 1:
+        return [f"{len(bars)} menu bars"]
+    entries = [bars[0].getChildAtIndex(i) for i in range(bars[0].childCount)]
+    menus = [entry.name for entry in entries if entry.getRoleName() != "separator"]
+    if menus != ["File", "Help"]:
+        faults.append(f"the menu bar holds {menus}")
+    items = [(role, name) for role, name, _ in found if role == "menu item"]
+    if not any(name == "Print Schedules" for _, name in items):
+        faults.append(f"no menu item Print Schedules among {items}")
+    faults += [f"the menu item {name!r} holds a tab" for _, name in items if "\t" in name]
+
+    def help_open():
+        return any(role == "menu item" and name == "Contents"
+                   and node.getState().contains(pyatspi.STATE_SHOWING)
+                   for role, name, node in controls(app))
+    press(window, "alt+f", "Right")
+    if not wait_for(help_open, 5):
+        faults.append("Right from the File menu does not open the Help menu")
+    press(window, "Escape", "Escape")
+    return faults
+
+
 def check(pyatspi, process):
     # This copy's own window: another program's "Korvalen 1" may share the display.
     window = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name",
@@ -68,7 +139,7 @@ def check(pyatspi, process):
     # The window manager may not have given the window the keyboard when the keys come; keys
     # that found no focus are pressed again.
     def panel_shown():
-        return any(name == "07:15 Am" for _, name, _ in controls(app))
+        return any(name == "Time" for _, name, _ in controls(app))
     for _ in range(3):
         press(window[0], "alt+f", "c", "2")
         if wait_for(panel_shown, 5.0):
@@ -104,9 +175,8 @@ def check(pyatspi, process):
         if labels != ["Title:"]:
             faults.append(f"the Title edit is labelled by {labels}")
 
-    press(window[0], "ctrl+Up")
-    if not wait_for(lambda: any(name == "08:15 Am" for _, name, _ in controls(app)), 5):
-        faults.append("the time label does not read 08:15 Am after Ctrl+Up")
+    faults += check_time(pyatspi, window[0], found)
+    faults += check_menu_bar(pyatspi, app, window[0], found)
 
     for fault in faults:
         print(fault)

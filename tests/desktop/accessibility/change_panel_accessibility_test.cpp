@@ -107,7 +107,7 @@ TEST_F(ChangePanelAccessibility, EveryControlHasItsRoleAndName)
         { QAccessible::StaticText, "Program:" },
         { QAccessible::EditableText, "Program" },
         { QAccessible::Grouping, "Days" },
-        { QAccessible::StaticText, "07:15 Am" },
+        { QAccessible::SpinBox, "Time" },
         { QAccessible::Button, "Hour up" },
         { QAccessible::Button, "Hour down" },
         { QAccessible::Button, "Minute up" },
@@ -159,25 +159,41 @@ TEST_F(ChangePanelAccessibility, TheFocusedControlIsReportedFocused)
     m_bed->settle();
     EXPECT_FALSE(control(kTitleEdit)->state().focused);
     EXPECT_TRUE(control(kProgramEdit)->state().focused);
-    for (int tab = 0; tab < 12; ++tab)
+    for (int tab = 0; tab < 8; ++tab)
         core::post_key(VK_TAB, {});
+    m_bed->settle();
+    EXPECT_TRUE(control(kTimeStatic)->state().focused);
+    EXPECT_TRUE(control(kTimeStatic)->state().focusable);
+    core::post_key(VK_TAB, {});
     m_bed->settle();
     EXPECT_TRUE(control(kAmButton)->state().focused);
 }
 
-// The names follow the panel: an arrow step and Pm change the time as read, Alarm only turns
-// the Program edit into the Sound edit.
-TEST_F(ChangePanelAccessibility, NamesFollowTheTimeAndTheLabels)
+std::string value_of(QAccessibleInterface* time)
 {
+    return time->valueInterface()->currentValue().toString().toStdString();
+}
+
+// The names and the time's value follow the panel: an arrow step and Pm change the time as
+// read, Alarm only turns the Program edit into the Sound edit.
+TEST_F(ChangePanelAccessibility, NamesAndTheTimesValueFollowThePanel)
+{
+    QAccessibleInterface* time = control(kTimeStatic);
+    ASSERT_TRUE(time->valueInterface());
+    ASSERT_TRUE(time->textInterface());
+    EXPECT_EQ(value_of(time), "7:15 AM");
+    EXPECT_EQ(time->textInterface()->text(0, -1).toStdString(), "7:15 AM");
+    EXPECT_EQ(time->text(QAccessible::Accelerator).toStdString(), "Alt+K");
+
     core::post_scroll(GetDlgItem(m_panel, kHourArrows), SB_LINEUP);
     core::post_scroll(GetDlgItem(m_panel, kHourArrows), SB_ENDSCROLL);
     m_bed->settle();
-    EXPECT_EQ(control(kTimeStatic)->text(QAccessible::Name).toStdString(), "08:15 Am");
+    EXPECT_EQ(value_of(time), "8:15 AM");
 
     core::post_click(GetDlgItem(m_panel, kPmButton));
     core::post_click(GetDlgItem(m_panel, kAlarmOnlyBox));
     m_bed->settle();
-    EXPECT_EQ(control(kTimeStatic)->text(QAccessible::Name).toStdString(), "08:15 Pm");
+    EXPECT_EQ(value_of(time), "8:15 PM");
     EXPECT_EQ(control(kProgramLabel)->text(QAccessible::Name).toStdString(), "Sound:");
     EXPECT_EQ(control(kProgramEdit)->text(QAccessible::Name).toStdString(), "Sound");
 }
