@@ -62,4 +62,12 @@ enum : int {
     kStop = 27,
 };
 
+// Ids of "VALUEDLG": a label, a value display that is a tab stop with its mnemonic in the
+// accessibility table (Alt+V), and a push button.
+enum : int {
+    kValueLabel = 30,
+    kValue = 31,
+    kValueOk = 32,
+};
+
 } // namespace layer_test

@@ -185,3 +185,38 @@ TEST(DialogManager, AFocusedWindowThatIsDestroyedLosesTheFocusFirst)
     EXPECT_EQ(log()[1].message, WM_DESTROY);
     EXPECT_EQ(GetFocus(), 0);
 }
+
+// A static that is a tab stop takes the focus by Tab, by its mnemonic from the accessibility
+// table and by the mouse, and keeps the arrows and characters for itself; a plain static never
+// takes it.
+TEST(DialogManager, AStaticThatIsATabStopTakesTheFocusAndItsKeys)
+{
+    headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
+    const MainWindow main;
+    const HWND dialog = CreateDialog(1, "VALUEDLG", main, test_dialog_proc);
+    std::vector<int> seen;
+    auto note = [&] { seen.push_back(bed.focused_id()); };
+    bed.then(note)
+        .key(VK_TAB)
+        .then(note)
+        .mnemonic('v')
+        .then(note)
+        .key(VK_DOWN)
+        .key(VK_LEFT)
+        .character('o')
+        .then(note)
+        .click(kValueOk)
+        .click(kValue)
+        .then(note)
+        .click(kValueLabel)
+        .then(note);
+    log().clear();
+    bed.run();
+
+    EXPECT_EQ(seen, (std::vector<int> { kValue, kValueOk, kValue, kValue, kValue, kValue }));
+    EXPECT_EQ(SendMessage(GetDlgItem(dialog, kValue), WM_GETDLGCODE, 0, 0),
+        DLGC_WANTARROWS | DLGC_WANTCHARS);
+    EXPECT_EQ(SendMessage(GetDlgItem(dialog, kValueLabel), WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+    // Only the click on Ok is a command: its letter typed on the display is no mnemonic.
+    EXPECT_EQ(commands(), (Commands { { kValueOk, BN_CLICKED } }));
+}
