@@ -130,6 +130,7 @@ TEST_P(ChangePanelEnter, MovesOnOrActsAsTheButton)
 INSTANTIATE_TEST_SUITE_P(Focus, ChangePanelEnter,
     testing::Values(EnterCase { "TitleToProgram", kTitleEdit, true, kProgramEdit, "Backup" },
         EnterCase { "ProgramToMonday", kProgramEdit, true, kFirstDayBox + 1, "Backup" },
+        EnterCase { "TimeToPm", kTimeStatic, true, kPmButton, "Backup" },
         EnterCase { "PmToRunOnce", kPmButton, true, kRunOnceBox, "Backup" },
         EnterCase { "OnOk", kOkButton, true, 0, "Typed" },
         EnterCase { "IdokWhileOkHasTheFocus", kOkButton, false, 0, "Typed" },
