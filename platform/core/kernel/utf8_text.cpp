@@ -45,8 +45,8 @@ namespace {
         return length;
     }
 
-    // The bytes before a character that is cut short at the end of text, or all of text; the
-    // whole text, too, when no cut character is there.
+    // Where a character cut short at the end of text begins: its lead byte and fewer
+    // continuation bytes than it needs. The whole text's size when it ends otherwise.
     std::size_t before_cut_character(std::string_view text)
     {
         std::size_t lead = text.size();
