@@ -77,7 +77,7 @@ def check(pyatspi, process, workdir, config):
     press(setup[0], "End")
     missing = os.path.join(workdir, "missing", "report.pdf")
     field = wait_for(lambda: (lambda node: node if node is not None and node.getState().contains(
-        pyatspi.STATE_ENABLED) else None)(find(app, "text", "PDF file:")))
+        pyatspi.STATE_ENABLED) else None)(find(app, "text", "PDF file")))
     if field is None:
         print("the PDF file field is not there, or not enabled for the PDF file printer")
         return 1

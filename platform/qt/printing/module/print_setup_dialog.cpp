@@ -47,8 +47,10 @@ PrintSetupDialog::PrintSetupDialog(
     m_ok = buttons->button(QDialogButtonBox::Ok);
     auto* printer_label = new QLabel(tr("&Printer:"), this);
     printer_label->setBuddy(m_list);
-    // A list takes no name from its label by itself; a screen reader names it by this one.
+    // A list takes no name from its label by itself; a screen reader names it by this one, and
+    // the file field alike, without the label's colon.
     m_list->setAccessibleName(tr("Printer"));
+    m_file->setAccessibleName(tr("PDF file"));
     m_file_problem->setWordWrap(true);
     m_file_problem->hide();
     auto* file_label = new QLabel(tr("PDF &file:"), this);
