@@ -6,6 +6,7 @@
 #include "panels/time_arrows.h"
 #include "program/command_ids.h"
 #include "program/globals.h"
+#include "schedule/entry_title.h"
 #include "schedule/schedule.h"
 
 #include <cstdio>
@@ -39,7 +40,7 @@ DueTime g_opened_due {};
 BOOL on_init_dialog(HWND hWndDlg)
 {
     // The edits take no more than Ok stores, so nothing is cut unseen.
-    SendDlgItemMessage(hWndDlg, kTitleEdit, EM_LIMITTEXT, kTitleMax, 0);
+    SendDlgItemMessage(hWndDlg, kTitleEdit, EM_LIMITCHARACTERS, kTitleMax, 0);
     SendDlgItemMessage(hWndDlg, kProgramEdit, EM_LIMITTEXT, kProgramMax, 0);
     InitChangeDlg(hWndDlg);
     g_opened_due = due_time_of(current_entry());
@@ -67,7 +68,8 @@ void back_to_list_panel() { SendMessage(hWndMain, WM_COMMAND, IDM_MAINDSP, 0); }
 void on_ok(HWND hWndDlg)
 {
     SCHED_S& entry = current_entry();
-    GetDlgItemText(hWndDlg, kTitleEdit, entry.title, kTitleMax + 1);
+    GetDlgItemText(hWndDlg, kTitleEdit, entry.title, sizeof entry.title);
+    cut_title(entry.title);
     GetDlgItemText(hWndDlg, kProgramEdit, entry.program, kProgramMax + 1);
     for (int day = 0; day < 7; ++day)
         entry.valid_days[day] = static_cast<std::uint8_t>(checked(hWndDlg, kFirstDayBox + day));

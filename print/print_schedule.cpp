@@ -1,6 +1,7 @@
 #include "print/print_schedule.h"
 
 #include "print/printer_selection.h"
+#include "print/report_place.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_days.h"
@@ -32,7 +33,7 @@ LPCSTR with_printer_line(LPCSTR message, const char* problem, const char* remedy
             message);
         return szString;
     }
-    const std::string printer = DefaultPrinterName();
+    const std::string printer = DefaultPrinterPlace().device;
     if (printer.empty())
         std::snprintf(szString, sizeof szString,
             "%s\nNo printer is chosen. Choose one with File > Print Setup.", message);
@@ -41,6 +42,26 @@ LPCSTR with_printer_line(LPCSTR message, const char* problem, const char* remedy
             "%s\nThe printer \"%s\" %s. %s, or choose another printer with File > Print Setup.",
             message, printer.c_str(), problem, remedy);
     return szString;
+}
+
+// A PDF file printer takes every job; it fails only where its file cannot be written.
+LPCSTR unable_to_start_text()
+{
+    constexpr const char* kMessage = "Unable to start print job";
+    const DefaultPrinter printer = DefaultPrinterPlace();
+    if (!PrintingAvailable() || !is_pdf_file_printer(printer))
+        return with_printer_line(
+            kMessage, "did not take the job", "Check that it is switched on and ready");
+    std::snprintf(szString, sizeof szString, "%s\n%s", kMessage, pdf_file_problem(printer).c_str());
+    return szString;
+}
+
+// News that needs no answer: a notification, not a box.
+void tell_where_the_report_went()
+{
+    char summary[40];
+    std::snprintf(summary, sizeof summary, "Schedule %d printed", nSchedule);
+    ShowNotification(summary, report_place_words(DefaultPrinterPlace()).c_str());
 }
 
 // Ends a job that fails before the main window is disabled: the cursor goes back before the
@@ -119,10 +140,7 @@ void PrintSchedule(HWND hWnd)
 
     SetAbortProc(hPr, lpAbortProc);
     if (StartDoc(hPr, &TheDocInfo) == SP_ERROR) {
-        give_up(hWnd,
-            with_printer_line("Unable to start print job", "did not take the job",
-                "Check that it is switched on and ready"),
-            hPr, lpAbortDlg, lpAbortProc);
+        give_up(hWnd, unable_to_start_text(), hPr, lpAbortDlg, lpAbortProc);
         return;
     }
 
@@ -155,8 +173,11 @@ void PrintSchedule(HWND hWnd)
             std::snprintf(szString, sizeof szString, "Error %d ending page", lper);
             print_error(hWnd, szString, "PRINT");
         }
-        if (EndDoc(hPr) < 0)
+        const bool ended = EndDoc(hPr) >= 0;
+        if (!ended)
             print_error(hWnd, "Error ending doc", "PRINT");
+        if (lper >= 0 && ended && bAbort == 0)
+            tell_where_the_report_went();
     }
 
     EnableWindow(hWnd, TRUE);

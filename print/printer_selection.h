@@ -14,6 +14,11 @@ HDC GetPrinterDC();
 // default. The focus goes back to LastWnd, the window that had it when the command came.
 void DoPrintSetup(HWND LastWnd);
 
-// The default printer's device name as WIN.INI gives it, the text before the first comma; empty
-// when none is set.
-std::string DefaultPrinterName();
+// The default printer's names as WIN.INI gives them, split as GetPrinterDC splits them; all
+// empty when none is set.
+struct DefaultPrinter {
+    std::string device;
+    std::string driver; // "PDF" for the PDF file printer
+    std::string port; // the PDF printer's file
+};
+DefaultPrinter DefaultPrinterPlace();

@@ -30,7 +30,8 @@ DialogTemplate change_dialog_template()
         .fontPointSize = kDialogFontPoints,
         .items = {
             { "STATIC", "&Title:", -1, kLabel, 4, 3, 23, 8 },
-            { "EDIT", "", kTitleEdit, kEdit, 38, 2, 93, 13 },
+            // Scrolls, so that 21 wide characters fit; the box shows about a dozen of them.
+            { "EDIT", "", kTitleEdit, kEdit | ES_AUTOHSCROLL, 38, 2, 93, 13 },
             { "STATIC", "Pro&gram:", kProgramLabel, kLabel, 4, 18, 30, 8 },
             { "EDIT", "", kProgramEdit, kEdit | ES_UPPERCASE | ES_AUTOHSCROLL, 38, 17, 93, 13 },
             { "BUTTON", "Days", -1, kChild | BS_GROUPBOX, 6, 33, 63, 55 },

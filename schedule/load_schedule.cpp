@@ -1,4 +1,5 @@
 #include "program/globals.h"
+#include "schedule/entry_title.h"
 #include "schedule/schedule.h"
 #include "schedule/schedule_days.h"
 #include "schedule/schedule_file.h"
@@ -20,10 +21,9 @@ void load_entry(int index, SCHED_S& entry)
     forget_last_turn(entry);
     format_section_name(index);
 
-    char default_title[kTitleMax + 1];
+    char default_title[kTitleSize];
     std::snprintf(default_title, sizeof default_title, "Program %d", index + 1);
-    GetPrivateProfileString(
-        szString, kTitleKey, default_title, entry.title, kTitleMax + 1, szIniFile);
+    read_title(default_title, entry.title);
     GetPrivateProfileString(szString, kProgramKey, "", entry.program, kProgramMax + 1, szIniFile);
     entry.enabled = read_int(kEnabledKey);
     // A disabled entry reads its switches and days too; a section without them (as files of

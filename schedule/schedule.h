@@ -4,13 +4,16 @@
 #include <cstdint>
 
 constexpr int kEntryCount = 5;
-constexpr int kTitleMax = 21;
+constexpr int kTitleMax = 21; // characters, not bytes
+// A UTF-8 character takes at most four bytes.
+constexpr int kLongestCharacterBytes = 4;
+constexpr int kTitleSize = kTitleMax * kLongestCharacterBytes + 1;
 constexpr int kProgramMax = 259;
 constexpr std::int16_t kNoDay = 7;
 constexpr std::int32_t kNoDate = -1;
 
 typedef struct sched_tag {
-    char title[23];
+    char title[kTitleSize];
     char program[261];
     std::int16_t enabled;
     std::int16_t skip_next;

@@ -51,6 +51,9 @@ constexpr UINT BM_SETSTATE = WM_USER + 3;
 constexpr UINT BM_SETSTYLE = WM_USER + 4;
 constexpr UINT EM_SETSEL = WM_USER + 1;
 constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+// The layer's own: like EM_LIMITTEXT, but wParam counts characters, not bytes (text that is not
+// UTF-8 counts one character per byte). Either limit replaces the other.
+constexpr UINT EM_LIMITCHARACTERS = WM_USER + 22;
 // List box messages; lines count from 0. LB_ADDSTRING appends the text in lParam and returns its
 // index (LB_ERRSPACE when the box is full); LB_SETCURSEL selects line wParam, none for (WPARAM)-1
 // (which returns LB_ERR); LB_GETTEXT copies line wParam and a 0 into the buffer in lParam, which

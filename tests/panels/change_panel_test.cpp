@@ -309,8 +309,8 @@ std::string repeated(const std::string& text, int times)
     return result;
 }
 
-// The Title edit takes 21 bytes and the Program edit 259, in whole characters: what they show
-// is what Ok stores and the file holds.
+// The Title edit takes 21 characters, however many bytes each takes, and the Program edit 259
+// bytes, in whole characters: what they show is what Ok stores and the file holds.
 struct TypedCase {
     const char* name;
     std::string typed_title, typed_program;
@@ -349,13 +349,15 @@ TEST_P(ChangePanelLimits, ShowAndStoreWholeCharactersWithinTheField)
 INSTANTIATE_TEST_SUITE_P(Typed, ChangePanelLimits,
     testing::Values(TypedCase { "Ascii", std::string(30, 'T'), "/" + std::string(299, 'p'),
                         std::string(21, 'T'), "/" + std::string(258, 'p') },
-        TypedCase { "TwoByteLetters", repeated("\xC3\xA9", 15), "/" + repeated("\xC3\xA9", 130),
-            repeated("\xC3\xA9", 10), "/" + repeated("\xC3\xA9", 129) },
-        TypedCase { "ThreeByteCharacters", "a" + repeated("\xE2\x82\xAC", 7),
-            "/" + repeated("\xE2\x82\xAC", 87), "a" + repeated("\xE2\x82\xAC", 6),
+        TypedCase { "TwoByteLetters", repeated("\xC3\xA9", 25), "/" + repeated("\xC3\xA9", 130),
+            repeated("\xC3\xA9", 21), "/" + repeated("\xC3\xA9", 129) },
+        TypedCase { "ThreeByteCharacters", "a" + repeated("\xE2\x82\xAC", 25),
+            "/" + repeated("\xE2\x82\xAC", 87), "a" + repeated("\xE2\x82\xAC", 20),
             "/" + repeated("\xE2\x82\xAC", 86) },
-        TypedCase { "FourByteCharacters", "ab" + repeated("\xF0\x9F\x98\x80", 5),
-            "/" + repeated("\xF0\x9F\x98\x80", 65), "ab" + repeated("\xF0\x9F\x98\x80", 4),
+        TypedCase { "TwentyOneKanji", repeated("\xE6\x97\xA5", 21) + "\xE6\x9C\xAC", "/x",
+            repeated("\xE6\x97\xA5", 21), "/x" },
+        TypedCase { "FourByteCharacters", "ab" + repeated("\xF0\x9F\x98\x80", 20),
+            "/" + repeated("\xF0\x9F\x98\x80", 65), "ab" + repeated("\xF0\x9F\x98\x80", 19),
             "/" + repeated("\xF0\x9F\x98\x80", 64) }),
     test_support::RowName());
 

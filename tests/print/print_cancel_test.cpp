@@ -39,6 +39,7 @@ TEST_P(CancelWhileDrawing, DropsTheJobWithoutEndingPageOrDocument)
     EXPECT_FALSE(job.printed);
     EXPECT_EQ(bAbort, 1);
     EXPECT_TRUE(print.bed.message_boxes().empty());
+    EXPECT_TRUE(print.bed.notifications().empty());
     EXPECT_TRUE(IsWindowEnabled(hWndMain));
     EXPECT_FALSE(IsWindow(hAbortDlgWnd));
 }
@@ -65,6 +66,7 @@ TEST(CancelWhileSending, EndsTheJobWithoutAMessage)
     EXPECT_EQ(std::count(job.calls.begin(), job.calls.end(), "EndDoc"), 0);
     EXPECT_FALSE(job.printed);
     EXPECT_TRUE(print.bed.message_boxes().empty());
+    EXPECT_TRUE(print.bed.notifications().empty());
     EXPECT_TRUE(IsWindowEnabled(hWndMain));
     EXPECT_FALSE(IsWindow(hAbortDlgWnd));
 }

@@ -65,6 +65,8 @@ TEST_P(PrintFailure, ShowsItsMessageAndGivesEverythingBack)
         EXPECT_EQ(jobs.front()->calls, row.calls);
         EXPECT_EQ(jobs.front()->printed, row.printed);
     }
+    // A report that went out all the same is told where it went.
+    EXPECT_EQ(print.bed.notifications().size(), row.printed ? 1u : 0u);
     EXPECT_TRUE(IsWindowEnabled(hWndMain));
     EXPECT_FALSE(IsWindow(hAbortDlgWnd) && hAbortDlgWnd != 0);
     EXPECT_EQ(print.bed.cursor(), core::CursorShape::Arrow);

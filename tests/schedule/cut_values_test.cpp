@@ -26,6 +26,15 @@ const std::string kLongProgram = "/bin/true " + std::string(9990, 'a');
 const std::string kLongTitle(300, 't');
 // Twenty letters and then a three-byte character, which a load drops whole.
 const std::string kTitleCutBeforeACharacter = std::string(20, 't') + "\xE2\x82\xAC\xE2\x82\xAC";
+// Twenty-two CJK characters, which a load cuts to 21, and a title whose last character an
+// earlier writer cut short, which a load drops.
+const std::string kTwentyTwoKanji = [] {
+    std::string title;
+    for (int i = 0; i < 22; ++i)
+        title += "\xE6\x97\xA5";
+    return title;
+}();
+const std::string kLastCharacterCutShort = "\xC3\xA9\xC3\xA9\xE6\x97";
 // Not UTF-8: cut by bytes.
 const std::string kLatin1Title = std::string(30, '\xE9');
 
@@ -37,6 +46,9 @@ const CutCase kCutCases[] = {
     { "TitleCutBeforeAThreeByteCharacter", kTitleKey, kTitleCutBeforeACharacter, nullptr,
         kTitleCutBeforeACharacter },
     { "Latin1Title", kTitleKey, kLatin1Title, nullptr, kLatin1Title },
+    { "TwentyTwoKanjiTitle", kTitleKey, kTwentyTwoKanji, nullptr, kTwentyTwoKanji },
+    { "TitleWithItsLastCharacterCutShort", kTitleKey, kLastCharacterCutShort, nullptr,
+        kLastCharacterCutShort },
     // Changing another field of the entry is no edit of this one.
     { "OtherFieldOfTheEntryEdited", kProgramKey, kLongProgram,
         [](SCHED_S& entry) { set_title(entry, "Renamed"); }, kLongProgram },

@@ -42,6 +42,18 @@ TEST_F(ScheduleFile, NoFileGivesFiveDisabledEntriesAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
+std::string repeated(const std::string& text, int times)
+{
+    std::string result;
+    for (int time = 0; time < times; ++time)
+        result += text;
+    return result;
+}
+
+const std::string kKanji21 = repeated("\xE6\x97\xA5", 21);
+const std::string kAccents21 = repeated("\xC3\xA9", 21);
+const std::string kLatin1_21(21, '\xE9');
+
 struct LoadCase {
     const char* name;
     std::string section_lines; // of Schedule1-Entry1
@@ -76,6 +88,18 @@ const LoadCase kLoadCases[] = {
         "Off", 0, 0, 0, 0, 7, 30, 0, "" },
     { "TitleCutTo21", "Title=abcdefghijklmnopqrstuvwxyz\r\n", "abcdefghijklmnopqrstu", 0, 0, 0, 0,
         6, 0, 1, "" },
+    // The title's limit counts characters: CJK and accented titles keep 21 of them.
+    { "TwentyOneKanjiWhole", "Title=" + kKanji21 + "\r\n", kKanji21.c_str(), 0, 0, 0, 0, 6, 0, 1,
+        "" },
+    { "TwentyTwoKanjiCutTo21", "Title=" + kKanji21 + "\xE6\x9C\xAC\r\n", kKanji21.c_str(), 0, 0, 0,
+        0, 6, 0, 1, "" },
+    { "AccentedCutTo21Characters", "Title=" + kAccents21 + "\xC3\xA9\xC3\xA9\r\n",
+        kAccents21.c_str(), 0, 0, 0, 0, 6, 0, 1, "" },
+    { "CharacterCutShortAtTheEndIsDropped", "Title=\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\r\n",
+        "\xE6\x97\xA5\xE6\x9C\xAC", 0, 0, 0, 0, 6, 0, 1, "" },
+    { "Latin1CutTo21Bytes", "Title=" + std::string(30, '\xE9') + "\r\n", kLatin1_21.c_str(), 0, 0,
+        0, 0, 6, 0, 1, "" },
+    { "Latin1EndingInAnAccentKeepsIt", "Title=caf\xE9\r\n", "caf\xE9", 0, 0, 0, 0, 6, 0, 1, "" },
     { "KeysMatchWithoutCase", "title=lower\r\nENABLED=1\r\ntime=01:02AM\r\ndays=W\r\n", "lower", 1,
         0, 0, 0, 1, 2, 0, "W" },
 };

@@ -137,8 +137,9 @@ std::string repeated(const std::string& text, int times)
     return result;
 }
 
-// Two-, three- and four-byte characters that fill the title and the program to the last byte.
-const std::string kTwentyOneBytes = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + std::string(12, 't');
+// Four-byte characters that fill the title (21 characters, 84 bytes) and the program (259
+// bytes) to the last byte.
+const std::string kLongestTitle = repeated("\xF0\x9F\x98\x80", kTitleMax);
 const std::string kTwoHundredFiftyNineBytes = "/pp" + repeated("\xF0\x9F\x98\x80", 64);
 
 const RoundTrip kRoundTrips[] = {
@@ -159,8 +160,8 @@ const RoundTrip kRoundTrips[] = {
         "RunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays=F\r\nCatchUp=0\r\n" },
     { "LongestUtf8TitleAndProgram",
         make_entry(
-            kTwentyOneBytes.c_str(), kTwoHundredFiftyNineBytes.c_str(), 0, 0, 0, 0, 6, 0, 1, "", 0),
-        "Title=" + kTwentyOneBytes + "\r\nProgram=" + kTwoHundredFiftyNineBytes
+            kLongestTitle.c_str(), kTwoHundredFiftyNineBytes.c_str(), 0, 0, 0, 0, 6, 0, 1, "", 0),
+        "Title=" + kLongestTitle + "\r\nProgram=" + kTwoHundredFiftyNineBytes
             + "\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=06:00PM\r\nDays="
               "\r\nCatchUp=0\r\n" },
 };

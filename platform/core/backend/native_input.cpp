@@ -160,8 +160,14 @@ void native_text_changed(HWND edit, const std::string& text)
     if (!record)
         return;
     record->text = text;
-    if (record->textLimitBytes > 0 && text.size() > record->textLimitBytes) {
-        record->text.resize(utf8::whole_character_prefix(text, record->textLimitBytes));
+    std::size_t kept = text.size();
+    if (record->textLimitBytes > 0 && text.size() > record->textLimitBytes)
+        kept = utf8::whole_character_prefix(text, record->textLimitBytes);
+    if (record->textLimitCharacters > 0
+        && utf8::character_count(text) > record->textLimitCharacters)
+        kept = utf8::character_prefix(text, record->textLimitCharacters);
+    if (kept < text.size()) {
+        record->text.resize(kept);
         backend().window_changed(*record, Change::Text);
     }
     if (Window* parent = window_record(record->parent))

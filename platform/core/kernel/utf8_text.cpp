@@ -1,5 +1,8 @@
 #include "platform/core/kernel/utf8_text.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace utf8 {
 
 namespace {
@@ -42,6 +45,35 @@ namespace {
         return length;
     }
 
+    // Where a character cut short at the end of text begins: its lead byte and fewer
+    // continuation bytes than it needs. The whole text's size when it ends otherwise.
+    std::size_t before_cut_character(std::string_view text)
+    {
+        std::size_t lead = text.size();
+        for (int back = 0; back < 3 && lead > 0; ++back) {
+            --lead;
+            if (!is_continuation(static_cast<unsigned char>(text[lead])))
+                break;
+        }
+        if (lead == text.size() || is_continuation(static_cast<unsigned char>(text[lead])))
+            return text.size();
+        return character_length(text, lead) == 0 ? lead : text.size();
+    }
+
+    // The part of text read as UTF-8 characters, or nothing when text is Latin-1. Only text
+    // with a character of several bytes before the cut one counts as cut: "caf\xE9" is Latin-1.
+    std::optional<std::string_view> utf8_part(std::string_view text)
+    {
+        if (is_valid(text))
+            return text;
+        const std::string_view before = text.substr(0, before_cut_character(text));
+        const bool has_wide_character = std::any_of(before.begin(), before.end(),
+            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (before.size() < text.size() && has_wide_character && is_valid(before))
+            return before;
+        return std::nullopt;
+    }
+
 } // namespace
 
 bool is_valid(std::string_view text)
@@ -64,6 +96,26 @@ std::size_t whole_character_prefix(std::string_view text, std::size_t max_bytes)
     std::size_t end = max_bytes;
     while (end > 0 && is_continuation(static_cast<unsigned char>(text[end])))
         --end;
+    return end;
+}
+
+std::size_t character_count(std::string_view text)
+{
+    const std::optional<std::string_view> characters = utf8_part(text);
+    if (!characters)
+        return text.size();
+    return static_cast<std::size_t>(std::count_if(characters->begin(), characters->end(),
+        [](char c) { return !is_continuation(static_cast<unsigned char>(c)); }));
+}
+
+std::size_t character_prefix(std::string_view text, std::size_t max_characters)
+{
+    const std::optional<std::string_view> characters = utf8_part(text);
+    if (!characters)
+        return std::min(text.size(), max_characters);
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < characters->size() && count < max_characters; ++count)
+        end += character_length(*characters, end);
     return end;
 }
 

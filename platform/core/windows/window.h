@@ -46,6 +46,7 @@ struct Window {
     // Control state.
     UINT check = 0; // buttons
     std::size_t textLimitBytes = 0; // edits: the most the user may enter (EM_LIMITTEXT); 0: none
+    std::size_t textLimitCharacters = 0; // edits: the same in characters (EM_LIMITCHARACTERS)
     bool pushed = false; // a push button drawn as the default while it has the focus
     std::vector<std::string> lines; // list boxes
     int selectedLine = -1; // list boxes: the index of the selected line; -1: none
@@ -73,7 +74,7 @@ enum class Change {
     Check,
     Default, // a push button gained or lost the default look
     SelectAll, // an edit's whole text becomes selected (reached by Tab)
-    TextLimit, // an edit's textLimitBytes
+    TextLimit, // an edit's textLimitBytes or textLimitCharacters
     Tip,
     // A list box's lines: added at the end, or all taken away. Its selection follows as
     // Change::Selection where it changed.

@@ -4,9 +4,11 @@
 #include "platform/qt/help/help_browser.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,7 +24,6 @@ HelpWindow::HelpWindow()
     , m_keywords(new QListWidget)
 {
     setWindowTitle(tr("Help"));
-    resize(780, 560);
 
     auto* search_layout = new QVBoxLayout(m_search_panel);
     search_layout->setContentsMargins(0, 0, 0, 0);
@@ -97,9 +98,27 @@ void HelpWindow::show_request(const core::HelpRequest& request)
     }
     if (isMinimized())
         showNormal();
+    if (!m_placed)
+        place_on_screen();
     show();
     raise();
     activateWindow();
+}
+
+// The window's first place: its usual size where the screen has room for it, else as much of
+// the screen as leaves room for the window manager's frame and panels, in the screen's middle.
+// At a scale of 2 the usual size takes more than a small laptop screen.
+void HelpWindow::place_on_screen()
+{
+    const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown_on)
+        return;
+    const QRect room = shown_on->availableGeometry();
+    const QSize usual(780, 560);
+    const QSize size = usual.boundedTo(QSize(room.width() * 9 / 10, room.height() * 85 / 100));
+    resize(size);
+    move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+    m_placed = true;
 }
 
 void HelpWindow::set_document(std::shared_ptr<const core::HelpDocument> document)

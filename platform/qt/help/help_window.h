@@ -24,6 +24,7 @@ public:
     void show_request(const core::HelpRequest& request);
 
 private:
+    void place_on_screen();
     void set_document(std::shared_ptr<const core::HelpDocument> document);
     void fill_keywords();
     void show_contents();
@@ -40,6 +41,7 @@ private:
     QAction* m_contents;
     QAction* m_search;
     std::shared_ptr<const core::HelpDocument> m_document;
+    bool m_placed = false;
 };
 
 } // namespace qt

@@ -1,6 +1,7 @@
 #include "platform/qt/widgets/edit_byte_limit.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <algorithm>
 
@@ -8,9 +9,10 @@ namespace qt {
 
 namespace {
 
-    std::size_t utf8_bytes(const QString& text)
+    std::size_t measured(const QString& text, EditLimit limit)
     {
-        return static_cast<std::size_t>(text.toUtf8().size());
+        return static_cast<std::size_t>(
+            limit.in_characters ? text.toUcs4().size() : text.toUtf8().size());
     }
 
     // The UTF-16 units of the character that ends at `end` (a surrogate pair is one character).
@@ -23,10 +25,10 @@ namespace {
 } // namespace
 
 FittedEdit fit_edit_to_limit(
-    const QString& before, const QString& after, qsizetype cursor, std::size_t limit_bytes)
+    const QString& before, const QString& after, qsizetype cursor, EditLimit limit)
 {
     FittedEdit fitted { after, cursor };
-    if (limit_bytes == 0 || utf8_bytes(after) <= limit_bytes)
+    if (limit.count == 0 || measured(after, limit) <= limit.count)
         return fitted;
 
     // The change put after[start, end) where before had something else (or nothing): what
@@ -45,13 +47,13 @@ FittedEdit fit_edit_to_limit(
     if (end < after.size() && after[end].isLowSurrogate())
         ++end;
 
-    while (end > start && utf8_bytes(fitted.text) > limit_bytes) {
+    while (end > start && measured(fitted.text, limit) > limit.count) {
         const qsizetype units = std::min(units_before(fitted.text, end), end - start);
         fitted.text.remove(end - units, units);
         end -= units;
         fitted.cursor = end;
     }
-    while (!fitted.text.isEmpty() && utf8_bytes(fitted.text) > limit_bytes)
+    while (!fitted.text.isEmpty() && measured(fitted.text, limit) > limit.count)
         fitted.text.chop(units_before(fitted.text, fitted.text.size()));
     fitted.cursor = std::min(fitted.cursor, fitted.text.size());
     return fitted;

@@ -23,7 +23,7 @@ namespace {
     public:
         using QLineEdit::QLineEdit;
 
-        void set_limit_bytes(std::size_t limit_bytes) { m_limit_bytes = limit_bytes; }
+        void set_limit(EditLimit limit) { m_limit = limit; }
 
         // Text the program set; the user's next change is measured against it. Text that the
         // user has not changed is never read back from the widget, so Latin-1 bytes stay as
@@ -35,11 +35,11 @@ namespace {
             m_before = text;
         }
 
-        // Keeps the user's change within the byte limit; returns the text kept.
+        // Keeps the user's change within the limit; returns the text kept.
         QString fit_user_change(const QString& changed)
         {
             const FittedEdit fitted
-                = fit_edit_to_limit(m_before, changed, cursorPosition(), m_limit_bytes);
+                = fit_edit_to_limit(m_before, changed, cursorPosition(), m_limit);
             if (fitted.text != changed) {
                 setText(fitted.text);
                 setCursorPosition(static_cast<int>(fitted.cursor));
@@ -60,7 +60,7 @@ namespace {
         }
 
     private:
-        std::size_t m_limit_bytes = 0;
+        EditLimit m_limit;
         QString m_before;
     };
 
@@ -119,7 +119,9 @@ void show_edit_text(QWidget& widget, const core::Window& record)
 void show_edit_limit(QWidget& widget, const core::Window& record)
 {
     if (auto* edit = dynamic_cast<LayerEdit*>(&widget))
-        edit->set_limit_bytes(record.textLimitBytes);
+        edit->set_limit(record.textLimitCharacters > 0
+                ? EditLimit { record.textLimitCharacters, true }
+                : EditLimit { record.textLimitBytes, false });
 }
 
 void select_edit_text(QWidget& widget)

@@ -1,5 +1,5 @@
-// The layer's bytes as Qt shows them, and an edit's byte limit applied to one change in a Qt
-// line edit.
+// The layer's bytes as Qt shows them, and an edit's limit in bytes or in characters applied to
+// one change in a Qt line edit.
 #include "platform/qt/base/layer_text.h"
 #include "platform/qt/widgets/edit_byte_limit.h"
 #include "tests/support/row_name.h"
@@ -27,9 +27,10 @@ struct FitRow {
     const char* name;
     QString before, after;
     qsizetype cursor;
-    std::size_t limit_bytes;
+    std::size_t limit;
     QString text;
     qsizetype cursor_after;
+    bool in_characters = false;
 };
 
 class FitEdit : public testing::TestWithParam<FitRow> { };
@@ -37,8 +38,8 @@ class FitEdit : public testing::TestWithParam<FitRow> { };
 TEST_P(FitEdit, KeepsWholeCharactersWithinTheLimit)
 {
     const FitRow& row = GetParam();
-    const qt::FittedEdit fitted
-        = qt::fit_edit_to_limit(row.before, row.after, row.cursor, row.limit_bytes);
+    const qt::FittedEdit fitted = qt::fit_edit_to_limit(
+        row.before, row.after, row.cursor, { row.limit, row.in_characters });
     EXPECT_EQ(fitted.text.toStdString(), row.text.toStdString());
     EXPECT_EQ(fitted.cursor, row.cursor_after);
 }
@@ -46,6 +47,7 @@ TEST_P(FitEdit, KeepsWholeCharactersWithinTheLimit)
 const QString k20Ascii = QString(20, 'a');
 const QString k10Accents = QString(10, QChar(0xE9)); // 20 bytes
 const QString kFace = QString::fromUtf8("😀"); // four bytes, two UTF-16 units
+const QString k21Kanji = QString(21, QChar(0x65E5)); // 63 bytes, 21 characters
 
 INSTANTIATE_TEST_SUITE_P(Changes, FitEdit,
     testing::Values(FitRow { "Fits", "abc", "abcd", 4, 21, "abcd", 4 },
@@ -67,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Changes, FitEdit,
             "axyq" + QString(19, 'z'), 4, 21, "ax" + QString(19, 'z'), 2 },
         FitRow { "TooLongAlreadyLosesItsEnd", QString(25, QChar(0xE9)), QString(24, QChar(0xE9)),
             10, 21, k10Accents, 10 },
-        FitRow { "NoLimit", "", QString(300, 'x'), 300, 0, QString(300, 'x'), 300 }),
+        FitRow { "NoLimit", "", QString(300, 'x'), 300, 0, QString(300, 'x'), 300 },
+        FitRow { "CharactersTakeTwentyOneKanji", QString(20, QChar(0x65E5)), k21Kanji, 21, 21,
+            k21Kanji, 21, true },
+        FitRow { "CharactersRefuseTheTwentySecond", k21Kanji, k21Kanji + QChar(0x672C), 22, 21,
+            k21Kanji, 21, true },
+        FitRow { "CharactersCountAFaceAsOne", QString(20, 'a'), QString(20, 'a') + kFace + kFace,
+            24, 21, QString(20, 'a') + kFace, 22, true },
+        FitRow { "CharactersPasteKeepsWhatFits", "ab", "a" + k21Kanji + "b", 22, 21,
+            "a" + QString(19, QChar(0x65E5)) + "b", 20, true }),
     test_support::RowName());
 
 } // namespace

@@ -1,9 +1,12 @@
 // The real program prints its report through Qt to the PDF file printer that WIN.INI names; the
 // page is read back with pdftotext. Qt PrintSupport is loaded with the first print, and the
-// sound library not at all until a sound plays; without its print module the user is told why
-// printing fails.
+// sound library not at all until a sound plays; a notification tells where the report went.
+// Without its print module, or with a PDF file in a folder that is missing, the user is told
+// why printing fails.
+#include "tests/desktop/support/notification_server.h"
 #include "tests/desktop/support/program_fixture.h"
 #include "tests/desktop/support/schedule_report.h"
+#include "tests/desktop/support/session_bus.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,49 @@ TEST_F(PrintPdf, WithoutItsPrintModuleABoxSaysPrintingIsNotAvailableAndTheProgra
     press_keys(*box, { "Return" });
     EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kPrintTimeout));
     EXPECT_FALSE(std::filesystem::exists(dir.file("report.pdf")));
+
+    expect_clean_exit();
+}
+
+TEST_F(PrintPdf, ASavedReportIsToldInANotification)
+{
+    if (const std::string tool = missing_tool({ "dbus-daemon", "dunst", "dunstctl" });
+        !tool.empty())
+        GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh test installs it)";
+    const PrivateSessionBus bus;
+    const NotificationServer server(bus.folder());
+    const TempDir dir;
+    const std::string pdf = dir.file("report.pdf");
+    const WinIniPrinter printer(dir.path(), "PDF file,PDF," + pdf);
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
+
+    print_schedules(m_window);
+    ASSERT_TRUE(wait_until([&] { return !server.received().empty(); }, kPrintTimeout))
+        << "no notification; stderr: " << m_copy.error_output();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    const ReceivedNotification told = server.received().front();
+    EXPECT_EQ(told.summary, "Schedule 1 printed");
+    EXPECT_EQ(told.body, "Saved to " + pdf);
+    EXPECT_EQ(told.urgency, "NORMAL");
+
+    expect_clean_exit();
+}
+
+// The layer finds the folder missing when the job starts; the box about it is answered and the
+// program goes on.
+TEST_F(PrintPdf, AFileInAMissingFolderIsNotWrittenAndABoxSaysSo)
+{
+    const TempDir dir;
+    const std::string pdf = dir.file("missing/report.pdf");
+    const WinIniPrinter printer(dir.path(), "PDF file,PDF," + pdf);
+    ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
+
+    print_schedules(m_window);
+    const std::optional<WindowId> box = wait_for_window("Error", kPrintTimeout);
+    ASSERT_TRUE(box) << "no box says why nothing prints; stderr: " << m_copy.error_output();
+    press_keys(*box, { "Return" });
+    EXPECT_TRUE(wait_until([&] { return !window_exists(*box); }, kPrintTimeout));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 
     expect_clean_exit();
 }

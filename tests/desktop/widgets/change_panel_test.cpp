@@ -143,8 +143,17 @@ TEST_F(DesktopChangePanel, TheTimeIsSetWithRealKeysAlone)
     expect_clean_exit();
 }
 
-// Keys typed into the Title edit past its 21 bytes are refused whole, wherever the cursor is:
-// the edit shows what Ok then stores.
+std::string repeated(const std::string& text, int times)
+{
+    std::string result;
+    for (int time = 0; time < times; ++time)
+        result += text;
+    return result;
+}
+
+// Keys typed into the Title edit past its 21 characters are refused whole, wherever the cursor
+// is, however many bytes each takes and however wide they are: the edit shows what Ok then
+// stores.
 struct TypedTitle {
     const char* name;
     std::string key; // an xdotool key name, pressed 30 times; "" for i, j and l in turn
@@ -155,7 +164,7 @@ struct TypedTitle {
 class DesktopTitleLimit : public DesktopChangePanel,
                           public testing::WithParamInterface<TypedTitle> { };
 
-TEST_P(DesktopTitleLimit, ShowsAndStoresTwentyOneBytesOfWholeLetters)
+TEST_P(DesktopTitleLimit, ShowsAndStoresTwentyOneWholeCharacters)
 {
     const TypedTitle& row = GetParam();
     press_keys(m_window, { "alt+f", "c", "2" });
@@ -176,8 +185,8 @@ TEST_P(DesktopTitleLimit, ShowsAndStoresTwentyOneBytesOfWholeLetters)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DesktopTitleLimit,
     testing::Values(TypedTitle { "ThirtyLetters", "", "x", "ijlijlijlijlijlijlijl" },
-        TypedTitle { "FifteenTwoByteLetters", "eacute", "egrave",
-            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" }),
+        TypedTitle { "ThirtyTwoByteLetters", "eacute", "egrave", repeated("\xC3\xA9", 21) },
+        TypedTitle { "ThirtyKanji", "U65E5", "U672C", repeated("\xE6\x97\xA5", 21) }),
     test_support::RowName());
 
 // A Latin-1 title shows as Latin-1 and, left as it is, goes back to the file byte for byte when

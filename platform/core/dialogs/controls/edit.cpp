@@ -18,10 +18,12 @@ LRESULT edit_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETSEL:
         backend().window_changed(*record, Change::SelectAll);
         return 0;
-    // Limits what the user may type or paste, in bytes of whole characters; text that the
-    // program sets is kept whole.
+    // Limits what the user may type or paste, in bytes of whole characters or in characters;
+    // text that the program sets is kept whole.
     case EM_LIMITTEXT:
-        record->textLimitBytes = wParam;
+    case EM_LIMITCHARACTERS:
+        record->textLimitBytes = message == EM_LIMITTEXT ? wParam : 0;
+        record->textLimitCharacters = message == EM_LIMITCHARACTERS ? wParam : 0;
         backend().window_changed(*record, Change::TextLimit);
         return 0;
     case WM_LBUTTONDOWN:

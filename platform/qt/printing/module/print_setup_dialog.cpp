@@ -3,6 +3,7 @@
 #include "platform/qt/base/layer_text.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -37,6 +38,7 @@ PrintSetupDialog::PrintSetupDialog(
     , m_list(new QListWidget(this))
     , m_file(new QLineEdit(this))
     , m_browse(new QPushButton(tr("&Browse..."), this))
+    , m_file_problem(new QLabel(this))
 {
     setWindowTitle(tr("Print Setup"));
     setWindowModality(Qt::ApplicationModal);
@@ -45,6 +47,12 @@ PrintSetupDialog::PrintSetupDialog(
     m_ok = buttons->button(QDialogButtonBox::Ok);
     auto* printer_label = new QLabel(tr("&Printer:"), this);
     printer_label->setBuddy(m_list);
+    // A list takes no name from its label by itself; a screen reader names it by this one, and
+    // the file field alike, without the label's colon.
+    m_list->setAccessibleName(tr("Printer"));
+    m_file->setAccessibleName(tr("PDF file"));
+    m_file_problem->setWordWrap(true);
+    m_file_problem->hide();
     auto* file_label = new QLabel(tr("PDF &file:"), this);
     file_label->setBuddy(m_file);
 
@@ -56,6 +64,7 @@ PrintSetupDialog::PrintSetupDialog(
     layout->addWidget(printer_label);
     layout->addWidget(m_list);
     layout->addLayout(file_row);
+    layout->addWidget(m_file_problem);
     layout->addWidget(buttons);
 
     int selected = 0;
@@ -68,8 +77,10 @@ PrintSetupDialog::PrintSetupDialog(
             m_file->setText(QString::fromStdString(printer.port));
     }
     connect(m_list, &QListWidget::currentRowChanged, this, &PrintSetupDialog::printer_selected);
-    connect(
-        m_file, &QLineEdit::textChanged, this, [this] { printer_selected(m_list->currentRow()); });
+    connect(m_file, &QLineEdit::textChanged, this, [this] {
+        show_file_problem({});
+        printer_selected(m_list->currentRow());
+    });
     connect(m_browse, &QPushButton::clicked, this, &PrintSetupDialog::browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintSetupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PrintSetupDialog::reject);
@@ -105,6 +116,16 @@ void PrintSetupDialog::browse()
     files->open();
 }
 
+// Said below the file field and given to it as its description, so that a screen reader that
+// comes back to the field hears it; empty: nothing to say.
+void PrintSetupDialog::show_file_problem(const QString& problem)
+{
+    m_file_problem->setText(problem);
+    m_file_problem->setVisible(!problem.isEmpty());
+    m_file->setAccessibleDescription(problem);
+}
+
+// A PDF file goes into a folder that is there: printing would fail later, far from this choice.
 void PrintSetupDialog::accept()
 {
     const int row = m_list->currentRow();
@@ -115,7 +136,15 @@ void PrintSetupDialog::accept()
         const QString file = m_file->text().trimmed();
         if (file.isEmpty())
             return;
-        chosen.port = QFileInfo(file).absoluteFilePath().toStdString();
+        const QFileInfo place(file);
+        if (!QFileInfo(place.absolutePath()).isDir()) {
+            show_file_problem(
+                tr("The folder %1 does not exist. Choose a file in a folder that does.")
+                    .arg(QDir::toNativeSeparators(place.absolutePath())));
+            m_file->setFocus();
+            return;
+        }
+        chosen.port = place.absoluteFilePath().toStdString();
     }
     m_answered(m_id, chosen);
     QDialog::accept();

@@ -1,6 +1,7 @@
 // Print Setup on Qt: the printers in a list, the default one marked, and for the PDF printer the
-// file it writes, typed or chosen. Shown application-modal without blocking; OK and Cancel only
-// report to the core, which ends the dialog's loop and takes the dialog down.
+// file it writes, typed or chosen, in a folder that exists. Shown application-modal without
+// blocking; OK and Cancel only report to the core, which ends the dialog's loop and takes the
+// dialog down.
 #pragma once
 
 #include "platform/core/printing/print_service.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -28,6 +30,7 @@ public:
 private:
     void printer_selected(int row);
     void browse();
+    void show_file_problem(const QString& problem);
 
     int m_id;
     Answered m_answered;
@@ -36,6 +39,7 @@ private:
     QLineEdit* m_file;
     QPushButton* m_browse;
     QPushButton* m_ok;
+    QLabel* m_file_problem;
 };
 
 } // namespace qt

@@ -64,6 +64,27 @@ INSTANTIATE_TEST_SUITE_P(Typing, EditLimit,
         LimitRow { "NoLimit", 0, std::string(280, 'x'), std::string(280, 'x') }),
     test_support::RowName());
 
+// EM_LIMITCHARACTERS counts characters however many bytes each takes, and replaces a byte limit.
+TEST(EditLimitInCharacters, TakesTwentyOneCharactersOfAnyWidth)
+{
+    const struct {
+        std::string typed, kept;
+    } rows[] = { { repeated("\xE6\x97\xA5", 25), repeated("\xE6\x97\xA5", 21) },
+        { repeated("\xF0\x9F\x98\x80", 22), repeated("\xF0\x9F\x98\x80", 21) },
+        { std::string(30, 'T'), std::string(21, 'T') },
+        { std::string(30, '\xE9'), std::string(21, '\xE9') } };
+    for (const auto& row : rows) {
+        headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &test_resources() };
+        const MainWindow main;
+        HWND dialog = CreateDialog(1, "TESTDLG", main, test_dialog_proc);
+        SendDlgItemMessage(dialog, kNameEdit, EM_LIMITTEXT, 4, 0);
+        SendDlgItemMessage(dialog, kNameEdit, EM_LIMITCHARACTERS, 21, 0);
+        bed.type(kNameEdit, row.typed);
+        bed.run();
+        EXPECT_EQ(bed.text(kNameEdit), row.kept) << testing::PrintToString(row.typed);
+    }
+}
+
 // The limit is on what the user enters; the program's own text is kept whole, and a buffer too
 // small for it gets the whole characters that fit.
 TEST(EditText, ProgramTextIsKeptWholeAndReadBackInWholeCharacters)
