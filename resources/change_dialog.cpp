@@ -25,6 +25,8 @@ DialogTemplate change_dialog_template()
         .fontName = kDialogFontName,
         .fontPointSize = kDialogFontPoints,
         .items = {
+            // Which entry the panel edits, under the days; read first, and in no group.
+            { "STATIC", "Entry 1", kEntryLabel, kChild | SS_LEFT, 6, 92, 63, 8 },
             { "STATIC", "Title:", -1, kLabel, 4, 3, 23, 8 },
             { "EDIT", "", kTitleEdit, kEdit, 38, 2, 93, 13 },
             { "STATIC", "Program:", kProgramLabel, kLabel, 4, 18, 30, 8 },

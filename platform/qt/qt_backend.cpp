@@ -11,6 +11,7 @@
 #include "platform/qt/widgets/dialog_font.h"
 #include "platform/qt/widgets/layer_style.h"
 #include "platform/qt/widgets/layer_widgets.h"
+#include "platform/qt/widgets/menu_texts.h"
 #include "platform/system/canberra_sound.h"
 
 #include <QAccessible>
@@ -177,6 +178,10 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
         break;
     case core::Change::Selection:
         show_selection(*widget, window);
+        break;
+    case core::Change::Menu:
+        if (auto* main_window = qobject_cast<QMainWindow*>(widget))
+            show_menu_texts(*main_window, window.menu);
         break;
     }
 }

@@ -54,6 +54,7 @@ TEST(ChangePanelArrows, StepTheEntryAtOnceAndShowIt)
         })
         .scroll(kMinuteArrows, SB_ENDSCROLL)
         .then([&] { after_release = bed.text(kTimeStatic); })
+        .click(kCancelButton)
         .close_main();
 
     EXPECT_EQ(program.run(), 0);
@@ -117,6 +118,9 @@ TEST_P(ChangePanelEnter, MovesOnOrActsAsTheButton)
            focus_after = panel_open ? bed.focused_id() : 0;
        })
         .close_main();
+    // A panel still open holds the typed title: closing asks, and the answer drops it.
+    if (row.focus_after != 0)
+        bed.answer_box(IDNO);
 
     EXPECT_EQ(program.run(), 0);
 
@@ -153,7 +157,8 @@ TEST(ChangePanelKeys, EscapeAndCloseLeaveThePanelAsItIs)
             same_panel = hDlgCHGDSP == panel && IsWindow(panel) && hDlgMAINDSP == 0;
             title = bed.text(kTitleEdit);
         })
-        .close_main();
+        .close_main()
+        .answer_box(IDNO);
 
     EXPECT_EQ(program.run(), 0);
 

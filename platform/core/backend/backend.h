@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -18,6 +19,9 @@ struct MessageBoxRequest {
     std::string text;
     std::string caption;
     UINT style = 0;
+    // The buttons' own texts, in the order of the style's type (MessageBoxLabeled); none or an
+    // empty one: the standard text.
+    std::vector<std::string> labels;
     // Set for an alert (MB_ALERT): the desktop notification that goes with it while it is open.
     std::optional<AlertNotice> alert;
 };

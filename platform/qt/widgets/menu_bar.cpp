@@ -25,8 +25,10 @@ namespace {
                     add_items(*popup.addMenu(text), handle, *submenu);
             } else {
                 UINT id = item.id;
-                popup.addAction(
+                QAction* action = popup.addAction(
                     text, &popup, [handle, id] { core::post_menu_command(handle, id); });
+                // The command finds the action again when ModifyMenu changes its text.
+                action->setData(id);
             }
         }
     }
