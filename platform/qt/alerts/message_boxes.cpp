@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 
 namespace qt {
@@ -124,6 +125,7 @@ namespace {
     private:
         // The labels go to the buttons in the order of the type's buttons, which the standard
         // buttons' flags follow. Qt makes the '&' of a label a mnemonic that clicks its button.
+        // A labelled button drops the standard button's icon, which may no longer fit its text.
         void name_buttons(
             QMessageBox::StandardButtons buttons, const std::vector<std::string>& labels)
         {
@@ -133,9 +135,11 @@ namespace {
                 if (!(buttons & flag) || next >= labels.size())
                     continue;
                 const std::string& label = labels[next++];
-                if (!label.empty())
-                    button(static_cast<QMessageBox::StandardButton>(flag))
-                        ->setText(layer_text(label));
+                if (label.empty())
+                    continue;
+                QAbstractButton* named = button(static_cast<QMessageBox::StandardButton>(flag));
+                named->setText(layer_text(label));
+                named->setIcon(QIcon());
             }
         }
 
