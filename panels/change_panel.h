@@ -13,7 +13,7 @@ void InitChangeDlg(HWND hTheWnd);
 // Notes what the panel shows once it has been filled, the base of change_panel_holds_changes.
 void note_change_panel_filled(HWND hWndDlg);
 
-// Whether Ok would store anything else than the panel showed when it was filled.
+// Whether Ok would store anything other than what the panel showed when it was filled.
 bool change_panel_holds_changes(HWND hWndDlg);
 
 // Ok without leaving the panel: stores the entry as the panel shows it and saves the set.

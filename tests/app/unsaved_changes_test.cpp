@@ -95,7 +95,7 @@ TEST_P(LeavingChanges, AsksAndDoesWhatTheAnswerSays)
     HWND panel = 0;
     bool ran_on = false, acted = false, same_panel = false;
     std::string title_shown, time_shown, memory_title;
-    int memory_hour = 0;
+    int memory_hour = 0, focus_after = 0;
     bed.menu(IDM_CHANGE1)
         .then([&] { panel = hDlgCHGDSP; })
         .type(kTitleEdit, "Typed over")
@@ -109,6 +109,7 @@ TEST_P(LeavingChanges, AsksAndDoesWhatTheAnswerSays)
         if (same_panel) {
             title_shown = bed.text(kTitleEdit);
             time_shown = bed.text(kTimeStatic);
+            focus_after = bed.focused_id();
         }
         memory_title = TheSched[0].title;
         memory_hour = TheSched[0].hour;
@@ -152,6 +153,7 @@ TEST_P(LeavingChanges, AsksAndDoesWhatTheAnswerSays)
         EXPECT_TRUE(same_panel);
         EXPECT_EQ(title_shown, "Typed over");
         EXPECT_EQ(time_shown, "07:00");
+        EXPECT_EQ(focus_after, kTitleEdit);
         EXPECT_EQ(memory_title, "Backup");
         EXPECT_EQ(memory_hour, 7);
         EXPECT_EQ(file_title, "Backup");
