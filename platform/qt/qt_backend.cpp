@@ -11,7 +11,7 @@
 #include "platform/qt/widgets/dialog_font.h"
 #include "platform/qt/widgets/layer_style.h"
 #include "platform/qt/widgets/layer_widgets.h"
-#include "platform/qt/widgets/menu_texts.h"
+#include "platform/qt/widgets/menu_item_text.h"
 #include "platform/system/canberra_sound.h"
 
 #include <QAccessible>
@@ -179,11 +179,13 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
     case core::Change::Selection:
         show_selection(*widget, window);
         break;
-    case core::Change::Menu:
-        if (auto* main_window = qobject_cast<QMainWindow*>(widget))
-            show_menu_texts(*main_window, window.menu);
-        break;
     }
+}
+
+void QtBackend::menu_item_changed(const core::Window& window, UINT id)
+{
+    if (auto* main_window = qobject_cast<QMainWindow*>(widget_of(window.handle)))
+        show_menu_item_text(*main_window, window.menu, id);
 }
 
 void QtBackend::focus_changed(HWND from, HWND to)

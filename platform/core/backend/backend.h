@@ -66,6 +66,8 @@ public:
     virtual void window_created(const Window& window) = 0;
     virtual void window_destroyed(const Window& window) = 0;
     virtual void window_changed(const Window& window, Change change) = 0;
+    // The text of command `id` in the window's menu changed (ModifyMenu).
+    virtual void menu_item_changed(const Window& /*window*/, UINT /*id*/) { }
     virtual void focus_changed(HWND from, HWND to) = 0;
 
     // Shows a box without blocking; the core runs the modal loop.

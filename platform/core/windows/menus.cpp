@@ -84,7 +84,7 @@ BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, LPCSTR newItem)
     found->text = newItem;
     for (auto& [handle, window] : layer().windows) {
         if (window->menu && !window->destroying && holds_menu(window->menu, menu))
-            backend().window_changed(*window, Change::Menu);
+            backend().menu_item_changed(*window, item);
     }
     return TRUE;
 }

@@ -78,7 +78,6 @@ enum class Change {
     // Change::Selection where it changed.
     Lines,
     Selection, // a list box's selectedLine, set by the program
-    Menu, // a top-level window's menu: an item's text or command (ModifyMenu)
 };
 
 } // namespace core
