@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/history_box.h"
 #include "app/panel_commands.h"
+#include "app/unsaved_changes.h"
 #include "print/print_schedule.h"
 #include "print/printer_selection.h"
 #include "program/command_ids.h"
@@ -29,11 +30,16 @@ void show_help(UINT command, std::uintptr_t data)
 LRESULT on_command(HWND hWnd, WPARAM wParam, LPARAM lParam, HWND last_focus)
 {
     if (in_range(wParam, IDM_CHANGE1)) {
-        show_change_panel(static_cast<std::int16_t>(wParam - IDM_CHANGE1));
+        if (may_leave_change_panel())
+            show_change_panel(static_cast<std::int16_t>(wParam - IDM_CHANGE1));
         return 0;
     }
     if (in_range(wParam, IDM_DELETE1)) {
-        delete_program(static_cast<std::int16_t>(wParam - IDM_DELETE1));
+        const auto entry = static_cast<std::int16_t>(wParam - IDM_DELETE1);
+        // The open panel turns over to the deleted entry; deleting the entry it edits drops
+        // its changes with the entry, unasked.
+        if (hDlgCHGDSP == 0 || entry == nCurrentPgm || may_leave_change_panel())
+            delete_program(entry);
         return 0;
     }
     switch (wParam) {

@@ -1,5 +1,6 @@
 #include "app/panel_commands.h"
 
+#include "app/entry_menu_titles.h"
 #include "panels/change_panel.h"
 #include "panels/main_panel.h"
 #include "program/globals.h"
@@ -23,6 +24,7 @@ void show_list_panel()
     destroy_panel(hDlgCHGDSP);
     hDlgMAINDSP = CreateDialog(hInst, "MAINDLG", hWndMain, lpfnMAINDSPMsgProc);
     show_entry_tips();
+    show_entry_titles_in_menu();
 }
 
 void show_change_panel(std::int16_t entry)
@@ -50,5 +52,6 @@ void delete_program(std::int16_t entry)
     } else if (hDlgCHGDSP != 0) {
         InitChangeDlg(hDlgCHGDSP);
     }
+    show_entry_titles_in_menu();
     SaveSchedule();
 }

@@ -1,3 +1,4 @@
+#include "app/entry_menu_titles.h"
 #include "app/exit_codes.h"
 #include "app/main_window_size.h"
 #include "app/message_loop.h"
@@ -125,6 +126,7 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         return give_up_start(kExitNoListPanel);
     }
     show_entry_tips();
+    show_entry_titles_in_menu();
     ShowWindow(hWndMain, nCmdShow);
     SetFocus(hDlgMAINDSP);
     if (claim == SetClaim::BlockedByStranger)

@@ -3,6 +3,7 @@
 #include "app/menu_commands.h"
 #include "app/missed_runs_offer.h"
 #include "app/panel_commands.h"
+#include "app/unsaved_changes.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
 #include "scheduler/check_times.h"
@@ -48,8 +49,11 @@ LRESULT on_save_schedule()
     return 0;
 }
 
+// An open change panel that holds changes asks first; its Cancel keeps the window open.
 LRESULT on_close(HWND hWnd)
 {
+    if (!may_leave_change_panel())
+        return 0;
     destroy_panel(hDlgMAINDSP);
     destroy_panel(hDlgCHGDSP);
     if (hWnd == hWndMain) {

@@ -3,6 +3,7 @@
 #include "panels/browse_file.h"
 #include "panels/center.h"
 #include "panels/change_panel_fill.h"
+#include "panels/new_entry.h"
 #include "panels/time_arrows.h"
 #include "program/command_ids.h"
 #include "program/globals.h"
@@ -34,8 +35,12 @@ DueTime due_time_of(const SCHED_S& entry)
     return due;
 }
 
-// The edited entry's due time as the panel opened it; the arrows step the entry itself.
+// The edited entry as the panel was filled with it: its due time, the fields as Ok would read
+// them from the controls then, and whether it was a blank entry. The arrows and Alarm only
+// change the entry itself, so only this tells what the panel has changed.
 DueTime g_opened_due {};
+SCHED_S g_opened_shown {};
+bool g_opened_blank = false;
 
 BOOL on_init_dialog(HWND hWndDlg)
 {
@@ -43,7 +48,6 @@ BOOL on_init_dialog(HWND hWndDlg)
     SendDlgItemMessage(hWndDlg, kTitleEdit, EM_LIMITCHARACTERS, kTitleMax, 0);
     SendDlgItemMessage(hWndDlg, kProgramEdit, EM_LIMITTEXT, kProgramMax, 0);
     InitChangeDlg(hWndDlg);
-    g_opened_due = due_time_of(current_entry());
     cwCenter2(hWndDlg, 0);
     // TRUE: the dialog manager puts the focus on the first tab stop, the Title edit.
     return TRUE;
@@ -65,9 +69,9 @@ UINT checked(HWND hWndDlg, int id) { return IsDlgButtonChecked(hWndDlg, id) ? 1 
 // The main window destroys this panel before the SendMessage returns; nothing may follow it.
 void back_to_list_panel() { SendMessage(hWndMain, WM_COMMAND, IDM_MAINDSP, 0); }
 
-void on_ok(HWND hWndDlg)
+// The fields that the panel edits, as Ok stores them from the controls; the others stay.
+void read_shown_entry(HWND hWndDlg, SCHED_S& entry)
 {
-    SCHED_S& entry = current_entry();
     GetDlgItemText(hWndDlg, kTitleEdit, entry.title, sizeof entry.title);
     cut_title(entry.title);
     GetDlgItemText(hWndDlg, kProgramEdit, entry.program, kProgramMax + 1);
@@ -86,18 +90,26 @@ void on_ok(HWND hWndDlg)
     entry.alarm_only = static_cast<std::int16_t>(checked(hWndDlg, kAlarmOnlyBox));
     entry.catch_up = static_cast<std::int16_t>(checked(hWndDlg, kCatchUpBox));
     entry.pm = static_cast<std::int16_t>(checked(hWndDlg, kPmButton));
-    // enabled stays as it is: the list panel switches it.
-    if (due_time_of(entry) != g_opened_due)
-        forget_last_turn(entry);
-    SaveSchedule();
+}
+
+bool same_edits(const SCHED_S& a, const SCHED_S& b)
+{
+    return std::strcmp(a.title, b.title) == 0 && std::strcmp(a.program, b.program) == 0
+        && std::memcmp(a.valid_days, b.valid_days, sizeof a.valid_days) == 0
+        && a.skip_next == b.skip_next && a.hour == b.hour && a.min == b.min
+        && a.run_once == b.run_once && a.alarm_only == b.alarm_only && a.catch_up == b.catch_up
+        && a.pm == b.pm;
+}
+
+void on_ok(HWND hWndDlg)
+{
+    save_change_panel(hWndDlg);
     back_to_list_panel();
 }
 
-// Drops every change that the file does not hold, the arrows' and Alarm only's included. The
-// entries keep their turns of the day, so none that has run runs again.
 void on_cancel()
 {
-    ReloadSchedule();
+    discard_change_panel();
     back_to_list_panel();
 }
 
@@ -163,6 +175,40 @@ BOOL on_close(HWND hWndDlg)
 }
 
 } // namespace
+
+void note_change_panel_filled(HWND hWndDlg)
+{
+    const SCHED_S& entry = current_entry();
+    g_opened_due = due_time_of(entry);
+    g_opened_blank = is_blank_entry(entry, nCurrentPgm);
+    g_opened_shown = entry;
+    read_shown_entry(hWndDlg, g_opened_shown);
+}
+
+bool change_panel_holds_changes(HWND hWndDlg)
+{
+    SCHED_S shown = current_entry();
+    read_shown_entry(hWndDlg, shown);
+    return !same_edits(shown, g_opened_shown);
+}
+
+// enabled stays as it is, as the list panel switches it; only a blank entry that is saved off
+// with a day to run on is offered to be switched on, or it would never run.
+void save_change_panel(HWND hWndDlg)
+{
+    SCHED_S& entry = current_entry();
+    read_shown_entry(hWndDlg, entry);
+    if (due_time_of(entry) != g_opened_due)
+        forget_last_turn(entry);
+    if (g_opened_blank && entry.enabled == 0 && has_a_day(entry)
+        && ask_to_switch_on(hWndDlg, nCurrentPgm))
+        entry.enabled = 1;
+    SaveSchedule();
+}
+
+// Drops every change that the file does not hold, the arrows' and Alarm only's included. The
+// entries keep their turns of the day, so none that has run runs again.
+void discard_change_panel() { ReloadSchedule(); }
 
 BOOL CHGDSPMsgProc(HWND hWndDlg, UINT Message, WPARAM wParam, LPARAM lParam)
 {

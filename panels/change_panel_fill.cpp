@@ -34,4 +34,7 @@ void InitChangeDlg(HWND hTheWnd)
     CheckRadioButton(hTheWnd, kAmButton, kPmButton, entry.pm == 1 ? kPmButton : kAmButton);
     show_entry_time(hTheWnd, entry);
     show_program_label(hTheWnd, entry);
+    std::snprintf(szString, sizeof szString, "Entry %d", nCurrentPgm + 1);
+    SetDlgItemText(hTheWnd, kEntryLabel, szString);
+    note_change_panel_filled(hTheWnd);
 }

@@ -19,10 +19,24 @@ BOOL on_init_dialog(HWND hWndDlg)
     return FALSE;
 }
 
+// Enter arrives as IDOK, as no push button takes it, and opens the focused entry for change.
+// Posted: the change command destroys this panel.
+void on_enter_key(HWND hWndDlg)
+{
+    const HWND focus = GetFocus();
+    const int entry = GetDlgCtrlID(focus) - kFirstProgramBox;
+    if (IsChild(hWndDlg, focus) && entry >= 0 && entry < kEntryCount)
+        PostMessage(hWndMain, WM_COMMAND, static_cast<WPARAM>(IDM_CHANGE1 + entry), 0);
+}
+
 // The box has toggled itself; the stored flag is flipped, not read back from the box. The main
 // window then brings the box's tip (its next run) up to date.
-BOOL on_command(WPARAM wParam, LPARAM lParam)
+BOOL on_command(HWND hWndDlg, WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == IDOK) {
+        on_enter_key(hWndDlg);
+        return TRUE;
+    }
     const int entry = static_cast<int>(wParam) - kFirstProgramBox;
     if (entry < 0 || entry >= kEntryCount || HIWORD(lParam) != BN_CLICKED)
         return TRUE;
@@ -32,7 +46,7 @@ BOOL on_command(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-// The panel never closes itself: the IDCANCEL posted here does nothing.
+// The panel never closes itself: the IDCANCEL posted here, as Escape's, does nothing.
 BOOL on_close(HWND hWndDlg)
 {
     PostMessage(hWndDlg, WM_COMMAND, IDCANCEL, 0);
@@ -47,7 +61,7 @@ BOOL MAINDSPMsgProc(HWND hWndDlg, UINT Message, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
         return on_init_dialog(hWndDlg);
     case WM_COMMAND:
-        return on_command(wParam, lParam);
+        return on_command(hWndDlg, wParam, lParam);
     case WM_CLOSE:
         return on_close(hWndDlg);
     case WM_DESTROY:

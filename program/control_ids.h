@@ -21,6 +21,7 @@ constexpr int kAlarmOnlyBox = 326;
 constexpr int kCatchUpBox = 327;
 constexpr int kProgramLabel = 328;
 constexpr int kBrowseButton = 329;
+constexpr int kEntryLabel = 330; // which entry the panel edits, "Entry n"
 
 // HISTORYDLG, the History window: the set's run records, newest first, one a line.
 constexpr int kHistoryLabel = 450;

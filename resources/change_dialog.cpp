@@ -29,6 +29,8 @@ DialogTemplate change_dialog_template()
         .fontName = kDialogFontName,
         .fontPointSize = kDialogFontPoints,
         .items = {
+            // Which entry the panel edits, under the days; read first, and in no group.
+            { "STATIC", "Entry 1", kEntryLabel, kChild | SS_LEFT, 6, 92, 63, 8 },
             { "STATIC", "&Title:", -1, kLabel, 4, 3, 23, 8 },
             // Scrolls, so that 21 wide characters fit; the box shows about a dozen of them.
             { "EDIT", "", kTitleEdit, kEdit | ES_AUTOHSCROLL, 38, 2, 93, 13 },

@@ -3,6 +3,8 @@
 
 #include "platform/api/window.h"
 
+#include <initializer_list>
+
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
 constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;
@@ -27,3 +29,9 @@ constexpr UINT MB_TASKMODAL = 0x2000;
 constexpr UINT MB_ALERT = 0x4000;
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+// Linux extension of this layer: MessageBox with its buttons, those of its MB_ type in their
+// order, named by `labels` ('&' marks a mnemonic, which answers the box), such as "&Save",
+// "&Discard" and "&Cancel" on MB_YESNOCANCEL. The results stay those of the type (IDYES, IDNO,
+// IDCANCEL), and Escape answers as it does there. A button without a label keeps its own text.
+int MessageBoxLabeled(
+    HWND owner, LPCSTR text, LPCSTR caption, UINT style, std::initializer_list<LPCSTR> labels);

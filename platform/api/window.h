@@ -110,12 +110,18 @@ HWND GetFocus();
 std::int16_t GetKeyState(int virtualKey);
 
 // Menus.
+constexpr UINT MF_BYCOMMAND = 0x0000;
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_HELP = 0x4000;
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND window);
+// Gives the command item `item` of the menu or of one of its popups (MF_BYCOMMAND) the text
+// newItem ('&' marks the mnemonic, a tab begins the shortcut); the menu bar of every window that
+// holds the menu shows it at once. Only MF_BYCOMMAND | MF_STRING is offered, and the item keeps
+// its command: newId must be `item`. FALSE when no such item is found.
+BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, LPCSTR newItem);
 
 // Cursors and icons.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);

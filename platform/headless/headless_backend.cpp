@@ -26,6 +26,7 @@ void HeadlessBackend::show_message_box(const core::MessageBoxRequest& box)
     shown.text = box.text;
     shown.caption = box.caption;
     shown.style = box.style;
+    shown.labels = box.labels;
     shown.shown_at_ms = m_now_ms;
     shown.alert = box.alert;
     shown.shown_at_wall_s = static_cast<std::time_t>(wall_clock_s());

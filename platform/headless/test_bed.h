@@ -30,6 +30,7 @@ struct ShownMessageBox {
     std::string text;
     std::string caption;
     UINT style = 0;
+    std::vector<std::string> labels; // the buttons' own texts (MessageBoxLabeled)
     std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
     std::time_t shown_at_wall_s = 0; // on the virtual wall clock
     int answer = 0; // 0 while open
@@ -124,6 +125,8 @@ public:
     std::int64_t now_ms() const; // virtual monotonic time since the start
     std::time_t wall_time() const; // virtual wall clock, as it may have been set
     HWND main_window() const; // the first top-level window with a menu bar, or 0
+    // The text of the main window's menu item `id`, as its menu bar shows it; none without one.
+    std::optional<std::string> menu_text(UINT id) const;
     HWND control(int id) const; // as click() finds it; 0 when none
     std::string text(int id) const;
     UINT checked(int id) const;

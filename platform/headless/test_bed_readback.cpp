@@ -3,6 +3,7 @@
 
 #include "platform/api/dialog.h"
 #include "platform/api/window.h"
+#include "platform/core/windows/menu.h"
 #include "platform/core/windows/registry.h"
 #include "platform/headless/control_finder.h"
 #include "platform/headless/test_bed_state.h"
@@ -26,6 +27,15 @@ HWND TestBed::main_window() const
             return top;
     }
     return 0;
+}
+
+std::optional<std::string> TestBed::menu_text(UINT id) const
+{
+    const core::Window* record = core::find_window(main_window());
+    const core::MenuItem* item = record ? core::find_menu_item(record->menu, id) : nullptr;
+    if (!item)
+        return std::nullopt;
+    return item->text;
 }
 
 const std::vector<ShownNotification>& TestBed::notifications() const

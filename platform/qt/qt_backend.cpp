@@ -12,6 +12,7 @@
 #include "platform/qt/widgets/dialog_font.h"
 #include "platform/qt/widgets/layer_style.h"
 #include "platform/qt/widgets/layer_widgets.h"
+#include "platform/qt/widgets/menu_item_text.h"
 #include "platform/system/canberra_sound.h"
 
 #include <QAccessible>
@@ -185,6 +186,12 @@ void QtBackend::window_changed(const core::Window& window, core::Change change)
         announce_value(*widget);
         break;
     }
+}
+
+void QtBackend::menu_item_changed(const core::Window& window, UINT id)
+{
+    if (auto* main_window = qobject_cast<QMainWindow*>(widget_of(window.handle)))
+        show_menu_item_text(*main_window, window.menu, id);
 }
 
 void QtBackend::focus_changed(HWND from, HWND to)

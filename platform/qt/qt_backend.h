@@ -41,6 +41,7 @@ public:
     void window_created(const core::Window& window) override;
     void window_destroyed(const core::Window& window) override;
     void window_changed(const core::Window& window, core::Change change) override;
+    void menu_item_changed(const core::Window& window, UINT id) override;
     void focus_changed(HWND from, HWND to) override;
 
     void show_message_box(const core::MessageBoxRequest& box) override;

@@ -77,8 +77,8 @@ TEST(DeleteProgram, FromTheListClearsTheEntryItsBoxAndItsSection)
         EXPECT_EQ(deleted.valid_days[day], 0) << "day " << day;
 }
 
-// The open change panel is handed over to the deleted entry, its AM/PM pair included; the
-// delete's save writes the other entries from memory, with the time already stepped in the panel.
+// The open change panel is handed over to the deleted entry, its AM/PM pair included. The time
+// stepped in the panel is a change: saved when asked, it is written with the delete.
 TEST(DeleteProgram, WithTheChangePanelOpenThePanelEditsTheDeletedEntry)
 {
     headless::TestBed bed;
@@ -94,6 +94,7 @@ TEST(DeleteProgram, WithTheChangePanelOpenThePanelEditsTheDeletedEntry)
                 = std::to_string(bed.checked(kPmButton)) + std::to_string(bed.checked(kAmButton));
         })
         .menu(IDM_DELETE1 + 4)
+        .answer_box(IDYES)
         .then([&] {
             after_title = bed.text(kTitleEdit);
             after_program = bed.text(kProgramEdit);

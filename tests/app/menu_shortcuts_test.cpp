@@ -42,10 +42,11 @@ TEST_F(ShortcutProgram, F1OpensTheContentsAndCtrlPPrintsFromTheListPanel)
     EXPECT_TRUE(m_bed.message_boxes().empty());
 }
 
-// In an edit of the change panel Ctrl+Q still ends the program, as File > Exit does.
+// In an edit of the change panel Ctrl+Q still ends the program, as File > Exit does, once the
+// typed title is discarded.
 TEST_F(ShortcutProgram, CtrlQExitsFromAnEditOfTheChangePanel)
 {
-    m_bed.menu(IDM_CHANGE1).type(kTitleEdit, "Tea").key('Q', { .control = true });
+    m_bed.menu(IDM_CHANGE1).type(kTitleEdit, "Tea").key('Q', { .control = true }).answer_box(IDNO);
 
     EXPECT_EQ(m_program.run(), 0);
 

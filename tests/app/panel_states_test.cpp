@@ -108,36 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, PanelState,
             Shown::List, 0, kFirstProgramBox }),
     test_support::RowName());
 
-// What was typed and ticked in the first panel is dropped, in memory and in the file.
-TEST(PanelStates, ASecondChangeDropsTheFirstPanelUnsaved)
-{
-    headless::TestBed bed;
-    const ProgramDir program(bed);
-    program.write(1, "Title", "Backup");
-    program.write(2, "Title", "Mail");
-    HWND first = 0;
-    bool first_alive = true;
-    std::string shown_title;
-    bed.menu(change(0))
-        .then([&] { first = hDlgCHGDSP; })
-        .type(kTitleEdit, "Typed over")
-        .click(kFirstDayBox + 1)
-        .menu(change(1))
-        .then([&] {
-            first_alive = IsWindow(first) != 0;
-            shown_title = bed.text(kTitleEdit);
-        })
-        .close_main();
-
-    EXPECT_EQ(program.run(), 0);
-
-    EXPECT_FALSE(first_alive);
-    EXPECT_EQ(shown_title, "Mail");
-    EXPECT_STREQ(TheSched[0].title, "Backup");
-    EXPECT_EQ(TheSched[0].valid_days[1], 0);
-    EXPECT_EQ(program.read(1, "Title"), "Backup");
-}
-
 // A panel that cannot be made leaves the client area empty without a word; the next command
 // that makes a panel fills it again.
 TEST(PanelStates, AFailedPanelLeavesNoPanelUntilTheNextCommand)

@@ -60,6 +60,7 @@ TEST(Browse, AnAlarmGetsTheWaveFilesNameAndAProgramItsFullPath)
             after_program = bed.text(kProgramEdit);
             entry_program = TheSched[0].program;
         })
+        .click(kCancelButton)
         .close_main();
 
     EXPECT_EQ(program.run(), 0);

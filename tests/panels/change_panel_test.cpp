@@ -56,6 +56,7 @@ TEST(ChangePanelArrows, StepTheEntryAtOnceAndShowIt)
         })
         .scroll(kMinuteArrows, SB_ENDSCROLL)
         .then([&] { after_release = bed.text(kTimeStatic); })
+        .click(kCancelButton)
         .close_main();
 
     EXPECT_EQ(program.run(), 0);
@@ -119,6 +120,9 @@ TEST_P(ChangePanelEnter, MovesOnOrActsAsTheButton)
            focus_after = panel_open ? bed.focused_id() : 0;
        })
         .close_main();
+    // A panel still open holds the typed title: closing asks, and the answer drops it.
+    if (row.focus_after != 0)
+        bed.answer_box(IDNO);
 
     EXPECT_EQ(program.run(), 0);
 

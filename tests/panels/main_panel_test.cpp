@@ -36,8 +36,8 @@ TEST(ListPanel, EachClickFlipsTheEntryAndWritesTheFile)
     EXPECT_EQ(TheSched[2].enabled, 0);
 }
 
-// Tab and Space reach the boxes through the message loop; Enter, Escape and WM_CLOSE change
-// nothing and leave the panel open.
+// Tab and Space reach the boxes through the message loop; Escape and WM_CLOSE change nothing
+// and leave the panel open.
 TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
 {
     headless::TestBed bed;
@@ -56,7 +56,6 @@ TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
             panel_before = hDlgMAINDSP;
             set.write(2, "Enabled", "7"); // any save from here on would overwrite this
         })
-        .key(VK_RETURN)
         .key(VK_ESCAPE)
         .then([&] { SendMessage(hDlgMAINDSP, WM_CLOSE, 0, 0); })
         .then([&] {
@@ -74,6 +73,37 @@ TEST(ListPanel, KeyboardReachesTheBoxesAndTheDialogKeysChangeNothing)
     EXPECT_EQ(box_after_keys, 1u);
     EXPECT_EQ(file_after_keys, "7");
     EXPECT_EQ(TheSched[1].enabled, 1);
+}
+
+// Enter on a box opens that entry for change, without switching it; Cancel comes back to it.
+TEST(ListPanel, EnterOpensTheFocusedEntryForChange)
+{
+    headless::TestBed bed;
+    const ProgramDir set(bed);
+    set.write(3, "Title", "Coffee");
+    int current = -1;
+    std::string title, entry_label;
+    int focus_back = 0;
+    bed.key(VK_TAB)
+        .key(VK_TAB)
+        .key(VK_RETURN)
+        .then([&] {
+            current = hDlgCHGDSP != 0 && hDlgMAINDSP == 0 ? nCurrentPgm : -1;
+            title = bed.text(kTitleEdit);
+            entry_label = bed.text(kEntryLabel);
+        })
+        .click(kCancelButton)
+        .then([&] { focus_back = bed.focused_id(); })
+        .close_main();
+
+    EXPECT_EQ(set.run(), 0);
+
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(title, "Coffee");
+    EXPECT_EQ(entry_label, "Entry 3");
+    EXPECT_EQ(focus_back, kFirstProgramBox + 2);
+    EXPECT_EQ(TheSched[2].enabled, 0);
+    EXPECT_TRUE(bed.message_boxes().empty());
 }
 
 // The boxes mirror the entries, the focus goes to the entry last changed, and the panel sits in

@@ -74,6 +74,8 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
         { "start at login", "autostart" },
         { "--history", "history" },
         { "cannot record its runs", "history" },
+        { "has changes that are not saved", "unsaved-changes" },
+        { "Switch it on now", "unsaved-changes" },
     };
     for (const Case& c : cases) {
         const core::HelpKeyword* found = core::find_keyword(document, c.key);

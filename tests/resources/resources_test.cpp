@@ -44,9 +44,9 @@ TEST(DialogTemplates, AddressedControlsHaveUniqueIds)
 TEST(DialogTemplates, ChangePanelControlsComeInTabOrder)
 {
     const DialogTemplate& change = dialog("CHANGEDLG");
-    EXPECT_EQ(change.items.size(), 24u);
+    EXPECT_EQ(change.items.size(), 25u);
     EXPECT_EQ(addressed_ids(change),
-        (std::vector<int> { kTitleEdit, kProgramLabel, kProgramEdit, kFirstDayBox + 1,
+        (std::vector<int> { kEntryLabel, kTitleEdit, kProgramLabel, kProgramEdit, kFirstDayBox + 1,
             kFirstDayBox + 2, kFirstDayBox + 3, kFirstDayBox + 4, kFirstDayBox + 5,
             kFirstDayBox + 6, kFirstDayBox, kTimeStatic, kHourArrows, kMinuteArrows, kAmButton,
             kPmButton, kRunOnceBox, kSkipNextBox, kAlarmOnlyBox, kCatchUpBox, kOkButton,

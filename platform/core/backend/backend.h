@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -18,6 +19,9 @@ struct MessageBoxRequest {
     std::string text;
     std::string caption;
     UINT style = 0;
+    // The buttons' own texts, in the order of the style's type (MessageBoxLabeled); none or an
+    // empty one: the standard text.
+    std::vector<std::string> labels;
     // Set for an alert (MB_ALERT): the desktop notification that goes with it while it is open.
     std::optional<AlertNotice> alert;
 };
@@ -62,6 +66,8 @@ public:
     virtual void window_created(const Window& window) = 0;
     virtual void window_destroyed(const Window& window) = 0;
     virtual void window_changed(const Window& window, Change change) = 0;
+    // The text of command `id` in the window's menu changed (ModifyMenu).
+    virtual void menu_item_changed(const Window& /*window*/, UINT /*id*/) { }
     virtual void focus_changed(HWND from, HWND to) = 0;
 
     // Shows a box without blocking; the core runs the modal loop.

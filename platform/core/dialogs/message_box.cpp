@@ -8,18 +8,17 @@
 #include "platform/core/windows/message_queue.h"
 #include "platform/core/windows/modal_owner.h"
 
+#include <utility>
+
 using namespace core;
 
-int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+namespace {
+
+int show_box(MessageBoxRequest box)
 {
     auto& state = layer();
-    MessageBoxRequest box;
     box.id = ++state.lastBoxId;
-    box.owner = window_record(owner) ? owner : 0;
-    box.text = text ? text : "";
-    box.caption = caption ? caption : "Error";
-    box.style = style;
-    if (style & MB_ALERT)
+    if (box.style & MB_ALERT)
         box.alert = alert_notice(box.text, box.caption);
 
     ModalOwner modal(box.owner);
@@ -38,4 +37,24 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
         backend().close_message_box(box.id);
     }
     return result;
+}
+
+} // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+{
+    return MessageBoxLabeled(owner, text, caption, style, {});
+}
+
+int MessageBoxLabeled(
+    HWND owner, LPCSTR text, LPCSTR caption, UINT style, std::initializer_list<LPCSTR> labels)
+{
+    MessageBoxRequest box;
+    box.owner = window_record(owner) ? owner : 0;
+    box.text = text ? text : "";
+    box.caption = caption ? caption : "Error";
+    box.style = style;
+    for (LPCSTR label : labels)
+        box.labels.emplace_back(label ? label : "");
+    return show_box(std::move(box));
 }

@@ -21,6 +21,8 @@ struct Menu {
 };
 
 const Menu* find_menu(HMENU menu);
+// The command item `id` of the menu or of one of its popups, or null.
+const MenuItem* find_menu_item(HMENU menu, UINT id);
 // Frees a menu with its popups; a window's menu goes with the window.
 void destroy_menu(HMENU menu);
 

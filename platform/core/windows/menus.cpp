@@ -1,6 +1,7 @@
 // Menus from menu resources; the back end builds the native menu bar from these records.
 #include "platform/api/window.h"
 
+#include "platform/core/backend/backend.h"
 #include "platform/core/windows/layer_state.h"
 #include "platform/core/windows/resource_registry.h"
 
@@ -26,6 +27,37 @@ HMENU build_menu(const std::vector<MenuItemTemplate>& items)
     return handle;
 }
 
+// The command item `id` of the menu or of one of its popups, or null.
+MenuItem* find_command_item(HMENU menu, UINT id)
+{
+    auto found = layer().menus.find(menu);
+    if (found == layer().menus.end())
+        return nullptr;
+    for (MenuItem& item : found->second.items) {
+        if (item.flags & MF_POPUP) {
+            if (MenuItem* inner = find_command_item(item.popup, id))
+                return inner;
+        } else if (!(item.flags & MF_SEPARATOR) && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+bool holds_menu(HMENU tree, HMENU menu)
+{
+    if (tree == menu)
+        return true;
+    const Menu* record = find_menu(tree);
+    if (!record)
+        return false;
+    for (const MenuItem& item : record->items) {
+        if (item.popup && holds_menu(item.popup, menu))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HMENU LoadMenu(HINSTANCE, LPCSTR name)
@@ -41,6 +73,23 @@ HMENU GetMenu(HWND window)
     Window* record = window_record(window);
     return record ? record->menu : 0;
 }
+
+BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, LPCSTR newItem)
+{
+    if (flags != (MF_BYCOMMAND | MF_STRING) || newId != item || !newItem)
+        return FALSE;
+    MenuItem* found = find_command_item(menu, item);
+    if (!found)
+        return FALSE;
+    found->text = newItem;
+    for (auto& [handle, window] : layer().windows) {
+        if (window->menu && !window->destroying && holds_menu(window->menu, menu))
+            backend().menu_item_changed(*window, item);
+    }
+    return TRUE;
+}
+
+const MenuItem* core::find_menu_item(HMENU menu, UINT id) { return find_command_item(menu, id); }
 
 const Menu* core::find_menu(HMENU menu)
 {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 
 namespace qt {
@@ -91,12 +92,13 @@ namespace {
     // manager's close button answers as Escape does.
     class LayerMessageBox final : public QMessageBox {
     public:
-        LayerMessageBox(UINT style, QWidget* parent)
+        LayerMessageBox(UINT style, const std::vector<std::string>& labels, QWidget* parent)
             : QMessageBox(parent)
         {
             QMessageBox::StandardButtons buttons = buttons_of(style);
             setStandardButtons(buttons);
             setIcon(icon_of(style));
+            name_buttons(buttons, labels);
             if (buttons == QMessageBox::Ok)
                 m_escape = button(QMessageBox::Ok);
             else if (buttons & QMessageBox::Cancel)
@@ -121,6 +123,26 @@ namespace {
         }
 
     private:
+        // The labels go to the buttons in the order of the type's buttons, which the standard
+        // buttons' flags follow. Qt makes the '&' of a label a mnemonic that clicks its button.
+        // A labelled button drops the standard button's icon, which may no longer fit its text.
+        void name_buttons(
+            QMessageBox::StandardButtons buttons, const std::vector<std::string>& labels)
+        {
+            std::size_t next = 0;
+            for (uint flag = QMessageBox::FirstButton; flag <= QMessageBox::LastButton;
+                 flag <<= 1) {
+                if (!(buttons & flag) || next >= labels.size())
+                    continue;
+                const std::string& label = labels[next++];
+                if (label.empty())
+                    continue;
+                QAbstractButton* named = button(static_cast<QMessageBox::StandardButton>(flag));
+                named->setText(layer_text(label));
+                named->setIcon(QIcon());
+            }
+        }
+
         QAbstractButton* m_escape = nullptr;
     };
 
@@ -146,7 +168,7 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     // An open menu would keep the box from taking the mouse and the keyboard.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    auto* box = new LayerMessageBox(request.style, parent);
+    auto* box = new LayerMessageBox(request.style, request.labels, parent);
     box->setWindowTitle(layer_text(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(layer_text(request.text));

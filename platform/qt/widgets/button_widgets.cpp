@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,7 +17,8 @@ namespace qt {
 namespace {
 
     // A click anywhere on the control asks the layer; the layer's check state comes back with a
-    // Check change.
+    // Check change. A double click is one click: Qt would take its second press as a press of
+    // its own and click again, so that the box came back to where it was.
     class LayerCheckBox final : public QCheckBox {
     public:
         using QCheckBox::QCheckBox;
@@ -24,6 +26,7 @@ namespace {
     protected:
         bool hitButton(const QPoint& position) const override { return rect().contains(position); }
         void nextCheckState() override { }
+        void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     };
 
     class LayerRadioButton final : public QRadioButton {

@@ -39,6 +39,8 @@ namespace {
         UINT id = item.id;
         QAction* action = popup.addAction(layer_text(text.substr(0, text.find('\t'))), &popup,
             [handle, id] { core::post_menu_command(handle, id); });
+        // The command finds the action again when ModifyMenu changes its text.
+        action->setData(id);
         if (const std::optional<core::MenuShortcut> shortcut = core::shortcut_of(text)) {
             action->setShortcut(key_sequence(*shortcut));
             action->setShortcutContext(Qt::WidgetShortcut);

@@ -1,4 +1,5 @@
-// A message box as a screen reader finds it: an alert whose text is its message.
+// A message box as a screen reader finds it: an alert whose text is its message, with buttons
+// named by their labels.
 #include "tests/desktop/support/qt_layer_bed.h"
 
 #include "platform/core/backend/backend.h"
@@ -7,13 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace desktop;
 
 namespace {
+
+QMessageBox* shown_box()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 TEST(MessageBoxAccessibility, TheAlarmBoxIsAnAlertWhoseTextIsItsMessage)
 {
@@ -39,6 +57,46 @@ TEST(MessageBoxAccessibility, TheAlarmBoxIsAnAlertWhoseTextIsItsMessage)
     EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Korvalen ALARM");
     EXPECT_EQ(box->text(QAccessible::Value).toStdString(), "Mail");
     core::backend().close_message_box(alarm.id);
+}
+
+// MessageBoxLabeled's buttons read as their labels, and a label's mnemonic letter answers the
+// box with that button's result.
+TEST(MessageBoxAccessibility, LabeledButtonsAreNamedAndTheirMnemonicsAnswer)
+{
+    SKIP_WITHOUT_X_DISPLAY();
+    QtLayerBed bed(QStringLiteral("Fusion"), 0);
+    std::vector<std::string> names;
+    // The box's own loop runs Qt's events: once the box shows, its buttons are read and D is
+    // pressed on it. A box still open after the limit is cancelled, so the test fails, not hangs.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMessageBox* box = shown_box();
+        if (!box)
+            return;
+        if (waited.elapsed() > 20000) {
+            box->button(QMessageBox::Cancel)->click();
+            return;
+        }
+        if (!names.empty())
+            return;
+        for (QAbstractButton* button : box->buttons()) {
+            names.push_back(QAccessible::queryAccessibleInterface(button)
+                                ->text(QAccessible::Name)
+                                .toStdString());
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+        QApplication::sendEvent(box, &press);
+    });
+    poll.start(50);
+
+    const int result = MessageBoxLabeled(bed.main_window(), "Entry 1 has changes.", "Korvalen",
+        MB_YESNOCANCEL | MB_ICONEXCLAMATION, { "&Save", "&Discard", "&Cancel" });
+
+    EXPECT_EQ(result, IDNO);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "Cancel", "Discard", "Save" }));
 }
 
 } // namespace

@@ -38,4 +38,28 @@ TEST(WindowMenu, TheClassMenuIsLoadedForTheWindowAndFreedWithIt)
     EXPECT_EQ(core::find_menu(popup), nullptr);
 }
 
+// ModifyMenu finds a command inside the popups and changes its text only; the rest is refused.
+TEST(WindowMenu, ModifyMenuRenamesACommandInAPopup)
+{
+    headless::TestBed bed { "2026-12-21 09:00:00", "UTC", &menu_resources() };
+    WNDCLASS wc {};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "MENUTEST";
+    wc.lpszMenuName = "TESTMENU";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND window
+        = CreateWindow("MenuTest", "Menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 1, nullptr);
+    const HMENU menu = GetMenu(window);
+
+    EXPECT_TRUE(ModifyMenu(menu, 10, MF_BYCOMMAND | MF_STRING, 10, "&Quit\tCtrl+Q"));
+    EXPECT_EQ(bed.menu_text(10), "&Quit\tCtrl+Q");
+    EXPECT_FALSE(ModifyMenu(menu, 11, MF_BYCOMMAND | MF_STRING, 11, "None"));
+    EXPECT_FALSE(ModifyMenu(menu, 10, MF_BYCOMMAND | MF_STRING, 12, "Renumbered"));
+    EXPECT_FALSE(ModifyMenu(menu, 10, MF_SEPARATOR, 10, ""));
+    EXPECT_FALSE(ModifyMenu(menu, 10, MF_BYCOMMAND | MF_STRING, 10, nullptr));
+    EXPECT_EQ(bed.menu_text(10), "&Quit\tCtrl+Q");
+    EXPECT_EQ(bed.menu_text(11), std::nullopt);
+    DestroyWindow(window);
+}
+
 } // namespace

@@ -1,0 +1,66 @@
+// The program list panel in the real program: a double click on an entry's box switches it
+// once, as one click does.
+#include "tests/desktop/support/desktop_metrics.h"
+#include "tests/desktop/support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace desktop;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kEffectTimeout = 5s;
+
+constexpr const char* kSchedule = "[Schedule4-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\n"
+                                  "Enabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\n"
+                                  "Time=06:00PM\r\nDays=S\r\n"
+                                  "[Schedule4-Entry3]\r\nTitle=Tea\r\nEnabled=0\r\n";
+
+class DesktopListPanel : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (IsSkipped())
+            return;
+        m_copy.write_schedule(kSchedule);
+        ASSERT_NO_FATAL_FAILURE(start({ "4" }, "Korvalen 4"));
+        m_client = window_geometry(m_window);
+        const DesktopMetrics metrics = desktop_metrics(m_client.width);
+        m_bx = metrics.base_unit_x;
+        m_by = metrics.base_unit_y;
+        m_panel_top = m_client.y + metrics.menu_bar_height_px;
+    }
+
+    // The middle of entry i's check mark: box 101 + i sits at (15, 16 + 16 i), 12 high.
+    int mark_x() const { return m_client.x + 15 * m_bx / 4 + m_bx; }
+    int mark_y(int entry) const
+    {
+        return m_panel_top + (16 + 16 * entry) * m_by / 8 + 6 * m_by / 8;
+    }
+
+    std::string enabled(int entry) const
+    {
+        return ini_value(m_copy.schedule(), "Schedule4-Entry" + std::to_string(entry), "Enabled");
+    }
+
+    ScreenRect m_client;
+    int m_bx = 0, m_by = 0, m_panel_top = 0;
+};
+
+TEST_F(DesktopListPanel, ADoubleClickSwitchesTheEntryOnce)
+{
+    run_command({ "xdotool", "mousemove", std::to_string(mark_x()), std::to_string(mark_y(1)),
+        "click", "--repeat", "2", "--delay", "40", "1" });
+    // A click on the next box, too far away to make a third click of the double click, is
+    // handled after it: once it shows in the file, so has all of the double click.
+    click_at(mark_x(), mark_y(2));
+    ASSERT_TRUE(wait_until([&] { return enabled(3) == "1"; }, kEffectTimeout)) << m_copy.schedule();
+    EXPECT_EQ(enabled(2), "0") << "a double click switches the entry once";
+    expect_clean_exit();
+}
+
+} // namespace
