@@ -35,7 +35,11 @@ std::string folder_of(const std::string& path) { return path.substr(0, path.rfin
 
 std::string usage(std::string_view module_path)
 {
-    const PathNames names = compose_path_names(module_path, "KORVALEN");
+    const PathNames names = path_names_for(module_path, "KORVALEN");
+    const std::string place = names.beside_program.empty()
+        ? "beside the program"
+        : "in your data folder, as Korvalen's folder " + folder_of(names.beside_program)
+            + " is not yours to write";
     return "Usage: korvalen [SET]\n"
            "       korvalen --list [SET]\n"
            "       korvalen --history [SET] [N]\n"
@@ -49,7 +53,10 @@ std::string usage(std::string_view module_path)
            "Schedule file: "
         + names.schedule_file
         + "\n"
-          "  (every set's entries, beside the program; copy it to back up your schedules)\n"
+          "  (every set's entries, "
+        + place
+        + ";\n"
+          "  copy it to back up your schedules)\n"
           "Run history:   "
         + folder_of(RunRecordFile(names.schedule_file.c_str(), 1).path())
         + "\n"
@@ -76,7 +83,7 @@ ConsoleAnswer listing(std::string_view option, const std::vector<std::string_vie
     const auto request = listing_request(option, arguments, history);
     if (const std::string* problem = std::get_if<std::string>(&request))
         return { *problem, kExitBadArguments };
-    const PathNames names = compose_path_names(module_path, "KORVALEN");
+    const PathNames names = path_names_for(module_path, "KORVALEN");
     if (!names.fits)
         return { "korvalen: the schedule file's path is too long: " + names.schedule_file + "\n",
             kExitPathTooLong };

@@ -49,7 +49,13 @@ TEST(ConsoleReply, HelpShowsTheUsageTheFilesAndTheVersion)
                                  "       korvalen --history [SET] [N]\n"))
         << text;
     EXPECT_NE(text.find("1 to 32767"), std::string::npos) << text;
-    EXPECT_NE(text.find("Schedule file: /opt/korvalen/KORVALEN.INI\n"), std::string::npos) << text;
+    // /opt/korvalen is not the user's folder, so the schedule file is in the data folder.
+    EXPECT_NE(text.find("Schedule file: " + GetUserDataFolder()
+                  + "KORVALEN.INI\n  (every set's "
+                    "entries, in your data folder, as Korvalen's folder /opt/korvalen/ is "
+                    "not yours to write;\n"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find("Run history:   " + bed.state_home() + "/korvalen/\n"), std::string::npos)
         << text;
     for (const char* option : { "--version", "--list [SET]", "--history [SET] [N]" })
@@ -77,8 +83,10 @@ TEST(ConsoleReply, NamesTheScheduleFileBesideTheRunningExecutable)
     const program_test::ProgramDir program(bed);
     const std::optional<ConsoleAnswer> reply = ConsoleReply("--help");
     ASSERT_TRUE(reply);
-    EXPECT_NE(
-        reply->text.find("Schedule file: " + program.schedule_file() + "\n"), std::string::npos)
+    EXPECT_NE(reply->text.find("Schedule file: " + program.schedule_file()
+                  + "\n  (every set's entries, "
+                    "beside the program;\n"),
+        std::string::npos)
         << reply->text;
     EXPECT_EQ(ConsoleReply("3"), std::nullopt);
     EXPECT_EQ(ConsoleReply(nullptr), std::nullopt);
