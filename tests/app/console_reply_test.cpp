@@ -72,7 +72,8 @@ TEST(ConsoleReply, VersionIsOneLineWithTheProgramsVersion)
         = console_reply("--version", "/opt/korvalen/korvalen");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->exit_code, 0);
-    EXPECT_TRUE(std::regex_match(version->text, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+(\\+dirty)?\n")))
+    EXPECT_TRUE(std::regex_match(
+        version->text, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+(\\+dirty)?\n")))
         << version->text;
     EXPECT_EQ(version->text, std::string("Korvalen ") + szVersion + "\n");
 }
