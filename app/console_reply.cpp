@@ -7,6 +7,7 @@
 #include "app/path_names.h"
 #include "program/globals.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ std::string usage(std::string_view module_path)
         + version_line();
 }
 
+// The file whose entries the program would show: until its first start has copied the file
+// beside the program into the data folder, the one beside the program.
+std::string entries_file(const PathNames& names)
+{
+    if (!names.beside_program.empty() && !std::ifstream(names.schedule_file)
+        && std::ifstream(names.beside_program))
+        return names.beside_program;
+    return names.schedule_file;
+}
+
 // --list and --history: the set's schedule file is the one the program would use.
 ConsoleAnswer listing(std::string_view option, const std::vector<std::string_view>& arguments,
     std::string_view module_path)
@@ -88,8 +99,9 @@ ConsoleAnswer listing(std::string_view option, const std::vector<std::string_vie
         return { "korvalen: the schedule file's path is too long: " + names.schedule_file + "\n",
             kExitPathTooLong };
     const ListingRequest& wanted = std::get<ListingRequest>(request);
-    return history ? list_history(names.schedule_file, wanted.set, wanted.count)
-                   : list_entries(names.schedule_file, wanted.set);
+    if (history)
+        return list_history(names.schedule_file, wanted.set, wanted.count);
+    return list_entries(entries_file(names), wanted.set);
 }
 
 } // namespace

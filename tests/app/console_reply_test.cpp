@@ -5,14 +5,18 @@
 #include "platform/win16.h"
 #include "scheduler/record_fields.h"
 #include "scheduler/run_record.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 #include "tests/support/schedule_sections.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,6 +218,28 @@ TEST_F(ConsoleListing, HistoryPrintsTheNewestRecordsNewestFirst)
     EXPECT_EQ(none->text,
         "No runs of set 2 are recorded yet ("
             + RunRecordFile(program.schedule_file().c_str(), 2).path() + ").\n");
+}
+
+// A program folder that is not the user's: --list shows the data folder's entries, and the
+// ones beside the program until a first start has copied them there.
+TEST(ConsoleReply, ListOfAReadOnlyProgramFolderShowsTheEntriesTheProgramWouldRun)
+{
+    headless::TestBed bed;
+    const program_test::ProgramDir program(bed);
+    program_test::write_entry(program, 1, { "Beside", "06:05PM", "MTWHF" });
+    const TempDir data_home;
+    const EnvironmentGuard data_variable("XDG_DATA_HOME", data_home.path().c_str());
+    ASSERT_EQ(::chmod(program.path().c_str(), 0555), 0);
+    const auto first_title = [] {
+        const std::optional<ConsoleAnswer> reply = ConsoleReply("--list 1");
+        return reply ? reply->text.substr(0, reply->text.find("  ", 3)) : "no reply";
+    };
+
+    EXPECT_EQ(first_title(), "1  Beside");
+    std::filesystem::create_directory(data_home.file("korvalen"));
+    write_bytes(data_home.file("korvalen/KORVALEN.INI"), "[Schedule1-Entry1]\r\nTitle=Data\r\n");
+    EXPECT_EQ(first_title(), "1  Data");
+    ::chmod(program.path().c_str(), 0755);
 }
 
 } // namespace
