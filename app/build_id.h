@@ -8,5 +8,6 @@ extern const char szBuildId[];
 // The compiler's date of compilation, "Mmm dd yyyy".
 extern const char szCompileDate[];
 
-// The program's version, such as "1.0.0".
+// The program's version, such as "1.0.0"; "1.0.0+dirty" when built from sources with changes
+// that are not committed.
 extern const char szVersion[];

@@ -7,6 +7,7 @@
 #include "app/path_names.h"
 #include "program/globals.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ std::string folder_of(const std::string& path) { return path.substr(0, path.rfin
 
 std::string usage(std::string_view module_path)
 {
-    const PathNames names = compose_path_names(module_path, "KORVALEN");
+    const PathNames names = path_names_for(module_path, "KORVALEN");
+    const std::string place = names.beside_program.empty()
+        ? "beside the program"
+        : "in your data folder, as Korvalen's folder " + folder_of(names.beside_program)
+            + " is not yours to write";
     return "Usage: korvalen [SET]\n"
            "       korvalen --list [SET]\n"
            "       korvalen --history [SET] [N]\n"
@@ -49,7 +54,10 @@ std::string usage(std::string_view module_path)
            "Schedule file: "
         + names.schedule_file
         + "\n"
-          "  (every set's entries, beside the program; copy it to back up your schedules)\n"
+          "  (every set's entries, "
+        + place
+        + ";\n"
+          "  copy it to back up your schedules)\n"
           "Run history:   "
         + folder_of(RunRecordFile(names.schedule_file.c_str(), 1).path())
         + "\n"
@@ -68,6 +76,16 @@ std::string usage(std::string_view module_path)
         + version_line();
 }
 
+// The file whose entries the program would show: until its first start has copied the file
+// beside the program into the data folder, the one beside the program.
+std::string entries_file(const PathNames& names)
+{
+    if (!names.beside_program.empty() && !std::ifstream(names.schedule_file)
+        && std::ifstream(names.beside_program))
+        return names.beside_program;
+    return names.schedule_file;
+}
+
 // --list and --history: the set's schedule file is the one the program would use.
 ConsoleAnswer listing(std::string_view option, const std::vector<std::string_view>& arguments,
     std::string_view module_path)
@@ -76,13 +94,14 @@ ConsoleAnswer listing(std::string_view option, const std::vector<std::string_vie
     const auto request = listing_request(option, arguments, history);
     if (const std::string* problem = std::get_if<std::string>(&request))
         return { *problem, kExitBadArguments };
-    const PathNames names = compose_path_names(module_path, "KORVALEN");
+    const PathNames names = path_names_for(module_path, "KORVALEN");
     if (!names.fits)
         return { "korvalen: the schedule file's path is too long: " + names.schedule_file + "\n",
             kExitPathTooLong };
     const ListingRequest& wanted = std::get<ListingRequest>(request);
-    return history ? list_history(names.schedule_file, wanted.set, wanted.count)
-                   : list_entries(names.schedule_file, wanted.set);
+    if (history)
+        return list_history(names.schedule_file, wanted.set, wanted.count);
+    return list_entries(entries_file(names), wanted.set);
 }
 
 } // namespace

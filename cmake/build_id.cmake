@@ -31,3 +31,12 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/build_stamp.h.in
     ${CMAKE_BINARY_DIR}/generated/build_stamp.h @ONLY)
 set_property(SOURCE ${KORVALEN_BUILD_ID_SOURCE} APPEND PROPERTY
     INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/generated)
+
+# The version, "+dirty" for sources with changes not committed, looked at again at every build.
+set(korvalen_version_stamp ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+    -DRELEASE=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR}/generated/version.h
+    -P ${CMAKE_SOURCE_DIR}/cmake/version_stamp.cmake)
+execute_process(COMMAND ${korvalen_version_stamp})
+add_custom_target(korvalen_version_stamp ALL COMMAND ${korvalen_version_stamp}
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/generated/version.h VERBATIM)
+add_dependencies(korvalen_program korvalen_version_stamp)

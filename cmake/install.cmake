@@ -1,7 +1,7 @@
 # Per-user install: `cmake --install` puts a folder of the user's own in PREFIX/share/korvalen
 # (the executable, its print module, the help file, the icon and the two helper scripts; the
 # schedule file is written beside them), links in PREFIX/bin, the launcher in PREFIX/share/applications and the
-# icon in the hicolor theme. PREFIX is ~/.local unless CMAKE_INSTALL_PREFIX or --prefix says
+# icon in the hicolor theme, the man page in PREFIX/share/man. PREFIX is ~/.local unless CMAKE_INSTALL_PREFIX or --prefix says
 # otherwise. scripts/korvalen-uninstall takes it all away again, the schedule file excepted.
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
     set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local" CACHE PATH "Where cmake --install puts Korvalen" FORCE)
@@ -31,6 +31,8 @@ install(FILES resources/korvalen.hlp ${KORVALEN_ICON_DIR}/korvalen.svg
 install(PROGRAMS scripts/korvalen-autostart scripts/korvalen-uninstall
     DESTINATION ${KORVALEN_PROGRAM_DIR})
 install(FILES ${KORVALEN_ICON_DIR}/korvalen.svg DESTINATION share/icons/hicolor/scalable/apps)
+# man finds PREFIX/share/man by the PATH entry PREFIX/bin.
+install(FILES resources/korvalen.1 DESTINATION share/man/man1)
 foreach(size IN LISTS KORVALEN_ICON_SIZES)
     install(FILES ${KORVALEN_ICON_DIR}/${size}x${size}/korvalen.png
         DESTINATION share/icons/hicolor/${size}x${size}/apps)

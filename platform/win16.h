@@ -21,4 +21,5 @@
 #include "platform/api/sound.h"
 #include "platform/api/styles.h"
 #include "platform/api/types.h"
+#include "platform/api/user_data_folder.h"
 #include "platform/api/window.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, when they are missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|deb   (deb: what scripts/make-deb.sh needs)
 set -euo pipefail
 
 packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesktop libx11-dev libxss-dev
@@ -8,7 +8,12 @@ packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesk
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils
         poppler-utils imagemagick clang-format clang-tidy python3 cups-daemon cups-client openbox dunst
-        dbus-daemon dbus-bin desktop-file-utils at-spi2-core python3-pyatspi dbus adwaita-qt6 faketime)
+        dbus-daemon dbus-bin desktop-file-utils at-spi2-core python3-pyatspi dbus adwaita-qt6 faketime
+        dpkg-dev file appstream man-db groff-base bsdextrautils)
+fi
+
+if [ "${1:-run}" = deb ]; then
+    packages+=(dpkg-dev file)
 fi
 
 missing=()

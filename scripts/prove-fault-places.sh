@@ -38,4 +38,4 @@ export KORVALEN_FULL_DISK_DIR=$root/full KORVALEN_READ_ONLY_FILE_DIR=$root/read-
     KORVALEN_READ_ONLY_DIR=$root/read-only
 # All places in one process: each test starts from a fresh copy's state, whose told-once flag
 # for a failed save is clear again.
-run_tests "$tests" 'Places/FaultPlaces.*'
+run_tests "$tests" 'Places/FaultPlaces.*:ReadOnlyProgramMount.*'

@@ -5,14 +5,18 @@
 #include "platform/win16.h"
 #include "scheduler/record_fields.h"
 #include "scheduler/run_record.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 #include "tests/support/schedule_sections.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,7 +53,13 @@ TEST(ConsoleReply, HelpShowsTheUsageTheFilesAndTheVersion)
                                  "       korvalen --history [SET] [N]\n"))
         << text;
     EXPECT_NE(text.find("1 to 32767"), std::string::npos) << text;
-    EXPECT_NE(text.find("Schedule file: /opt/korvalen/KORVALEN.INI\n"), std::string::npos) << text;
+    // /opt/korvalen is not the user's folder, so the schedule file is in the data folder.
+    EXPECT_NE(text.find("Schedule file: " + GetUserDataFolder()
+                  + "KORVALEN.INI\n  (every set's "
+                    "entries, in your data folder, as Korvalen's folder /opt/korvalen/ is "
+                    "not yours to write;\n"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find("Run history:   " + bed.state_home() + "/korvalen/\n"), std::string::npos)
         << text;
     for (const char* option : { "--version", "--list [SET]", "--history [SET] [N]" })
@@ -66,7 +76,8 @@ TEST(ConsoleReply, VersionIsOneLineWithTheProgramsVersion)
         = console_reply("--version", "/opt/korvalen/korvalen");
     ASSERT_TRUE(version);
     EXPECT_EQ(version->exit_code, 0);
-    EXPECT_TRUE(std::regex_match(version->text, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+    EXPECT_TRUE(std::regex_match(
+        version->text, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+(\\+dirty)?\n")))
         << version->text;
     EXPECT_EQ(version->text, std::string("Korvalen ") + szVersion + "\n");
 }
@@ -77,8 +88,10 @@ TEST(ConsoleReply, NamesTheScheduleFileBesideTheRunningExecutable)
     const program_test::ProgramDir program(bed);
     const std::optional<ConsoleAnswer> reply = ConsoleReply("--help");
     ASSERT_TRUE(reply);
-    EXPECT_NE(
-        reply->text.find("Schedule file: " + program.schedule_file() + "\n"), std::string::npos)
+    EXPECT_NE(reply->text.find("Schedule file: " + program.schedule_file()
+                  + "\n  (every set's entries, "
+                    "beside the program;\n"),
+        std::string::npos)
         << reply->text;
     EXPECT_EQ(ConsoleReply("3"), std::nullopt);
     EXPECT_EQ(ConsoleReply(nullptr), std::nullopt);
@@ -205,6 +218,28 @@ TEST_F(ConsoleListing, HistoryPrintsTheNewestRecordsNewestFirst)
     EXPECT_EQ(none->text,
         "No runs of set 2 are recorded yet ("
             + RunRecordFile(program.schedule_file().c_str(), 2).path() + ").\n");
+}
+
+// A program folder that is not the user's: --list shows the data folder's entries, and the
+// ones beside the program until a first start has copied them there.
+TEST(ConsoleReply, ListOfAReadOnlyProgramFolderShowsTheEntriesTheProgramWouldRun)
+{
+    headless::TestBed bed;
+    const program_test::ProgramDir program(bed);
+    program_test::write_entry(program, 1, { "Beside", "06:05PM", "MTWHF" });
+    const TempDir data_home;
+    const EnvironmentGuard data_variable("XDG_DATA_HOME", data_home.path().c_str());
+    ASSERT_EQ(::chmod(program.path().c_str(), 0555), 0);
+    const auto first_title = [] {
+        const std::optional<ConsoleAnswer> reply = ConsoleReply("--list 1");
+        return reply ? reply->text.substr(0, reply->text.find("  ", 3)) : "no reply";
+    };
+
+    EXPECT_EQ(first_title(), "1  Beside");
+    std::filesystem::create_directory(data_home.file("korvalen"));
+    write_bytes(data_home.file("korvalen/KORVALEN.INI"), "[Schedule1-Entry1]\r\nTitle=Data\r\n");
+    EXPECT_EQ(first_title(), "1  Data");
+    ::chmod(program.path().c_str(), 0755);
 }
 
 } // namespace

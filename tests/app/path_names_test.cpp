@@ -2,12 +2,17 @@
 #include "platform/headless/test_bed.h"
 #include "platform/win16.h"
 #include "program/globals.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,9 +65,20 @@ INSTANTIATE_TEST_SUITE_P(ModulePaths, ComposePathNames,
         PathCase { "ModulePathFillingItsBufferRefused", cut_path, false, cut_path + "...", "" }),
     test_support::RowName());
 
+// A folder of the user's whose path, its trailing '/' included, is `length` characters long.
+std::string made_directory_of_length(const TempDir& base, std::size_t length)
+{
+    std::string directory
+        = base.path() + "/" + std::string(length - base.path().size() - 2, 'd') + "/";
+    std::filesystem::create_directory(directory);
+    return directory;
+}
+
 TEST(MakePathNames, RefusesATooLongScheduleFilePathWithAMessage)
 {
     headless::TestBed bed;
+    const TempDir base;
+    const std::string dir139 = made_directory_of_length(base, 139);
     std::strcpy(szAppName, "KORVALEN");
     std::strcpy(szIniFile, "stale");
     bed.answer_box(IDOK);
@@ -81,6 +97,8 @@ TEST(MakePathNames, RefusesATooLongScheduleFilePathWithAMessage)
 TEST(MakePathNames, FillsBothPathsWhenTheyFit)
 {
     headless::TestBed bed;
+    const TempDir base;
+    const std::string dir138 = made_directory_of_length(base, 138);
     std::strcpy(szAppName, "KORVALEN");
 
     EXPECT_EQ(make_path_names(dir138 + "korvalen"), TRUE);
@@ -88,6 +106,61 @@ TEST(MakePathNames, FillsBothPathsWhenTheyFit)
     EXPECT_EQ(szIniFile, dir138 + "KORVALEN.INI");
     EXPECT_EQ(szHelpFileName, dir138);
     EXPECT_TRUE(bed.message_boxes().empty());
+}
+
+// A program folder that is not the user's: the schedule file lives in the data folder, which
+// takes in the file beside the program once and says so.
+class ReadOnlyProgramFolder : public testing::Test {
+protected:
+    headless::TestBed m_bed;
+    TempDir m_program;
+    TempDir m_data_home;
+    EnvironmentGuard m_data_variable { "XDG_DATA_HOME", m_data_home.path().c_str() };
+    const std::string m_beside = m_program.file("KORVALEN.INI");
+    const std::string m_data_file = m_data_home.file("korvalen/KORVALEN.INI");
+
+    void SetUp() override
+    {
+        std::strcpy(szAppName, "KORVALEN");
+        bSaveFailureTold = false;
+        write_bytes(m_beside, "[Schedule1-Entry1]\r\nTitle=Tea\r\n");
+        ::chmod(m_program.path().c_str(), 0555);
+    }
+    void TearDown() override { ::chmod(m_program.path().c_str(), 0755); }
+
+    BOOL make() const { return make_path_names(m_program.file("korvalen")); }
+};
+
+TEST_F(ReadOnlyProgramFolder, KeepsTheScheduleInTheDataFolderAndTellsOfTheCopyOnce)
+{
+    m_bed.answer_box(IDOK);
+    ASSERT_EQ(make(), TRUE);
+    EXPECT_EQ(szIniFile, m_data_file);
+    EXPECT_EQ(szHelpFileName, m_program.file("korvalen.hlp"));
+    EXPECT_NE(read_bytes(m_data_file).find("Title=Tea"), std::string::npos);
+    ASSERT_EQ(m_bed.message_boxes().size(), 1u);
+    const std::string& text = m_bed.message_boxes()[0].text;
+    for (const std::string& named : { m_program.path() + "/", m_data_file, m_beside })
+        EXPECT_NE(text.find(named), std::string::npos) << named << " in: " << text;
+
+    ASSERT_EQ(make(), TRUE);
+    EXPECT_EQ(szIniFile, m_data_file);
+    EXPECT_EQ(m_bed.message_boxes().size(), 1u) << "the copy is told of once";
+    EXPECT_FALSE(bSaveFailureTold);
+}
+
+// The program runs on the file beside it, and its first failed save says nothing more.
+TEST_F(ReadOnlyProgramFolder, ADataFolderThatCannotBeMadeIsToldWithItsPathAndNothingIsSaved)
+{
+    write_bytes(m_data_home.file("korvalen"), "a file in the folder's place");
+    m_bed.answer_box(IDOK);
+    ASSERT_EQ(make(), TRUE);
+    EXPECT_EQ(szIniFile, m_beside);
+    EXPECT_TRUE(bSaveFailureTold);
+    ASSERT_EQ(m_bed.message_boxes().size(), 1u);
+    const std::string& text = m_bed.message_boxes()[0].text;
+    EXPECT_NE(text.find(m_data_home.file("korvalen/")), std::string::npos) << text;
+    EXPECT_NE(text.find(std::strerror(ENOTDIR)), std::string::npos) << text;
 }
 
 } // namespace

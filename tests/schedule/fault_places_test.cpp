@@ -1,14 +1,16 @@
-// Saves into places that refuse them: a full disk (a small tmpfs filled up), a read-only schedule
-// file and a read-only folder, prepared by scripts/prove-fault-places.sh in a mount namespace of
-// its own; without that script the tests are skipped. Each time the old file stays byte for byte,
-// the user is told once, the change stays in memory, and on the full disk the first save after
-// space is back writes it.
+// Saves into places that refuse them: a full disk (a small tmpfs filled up) and a read-only
+// schedule file, prepared by scripts/prove-fault-places.sh in a mount namespace of its own;
+// without that script the tests are skipped. Each time the old file stays byte for byte, the user
+// is told once, the change stays in memory, and on the full disk the first save after space is
+// back writes it. A program in a read-only folder keeps its schedule in the data folder instead.
 #include "platform/headless/test_bed.h"
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +110,40 @@ TEST_P(FaultPlaces, OldFileStaysTheUserIsToldOnceAndTheChangeIsKept)
 INSTANTIATE_TEST_SUITE_P(Places, FaultPlaces,
     testing::Values(FaultPlace { "FullDisk", "KORVALEN_FULL_DISK_DIR", "No space left", true },
         FaultPlace {
-            "ReadOnlyFile", "KORVALEN_READ_ONLY_FILE_DIR", "Read-only file system", false },
-        FaultPlace { "ReadOnlyFolder", "KORVALEN_READ_ONLY_DIR", "Read-only file system", false }),
+            "ReadOnlyFile", "KORVALEN_READ_ONLY_FILE_DIR", "Read-only file system", false }),
     test_support::RowName());
+
+// The folder is read-only for root as well: the schedule beside the program is copied into the
+// data folder, the user is told so once, and the changes are saved there.
+TEST(ReadOnlyProgramMount, TheScheduleIsCopiedIntoTheDataFolderAndSavedThere)
+{
+    const char* folder_name = std::getenv("KORVALEN_READ_ONLY_DIR");
+    if (!folder_name)
+        GTEST_SKIP() << "run through scripts/prove-fault-places.sh, which prepares the place";
+    const std::filesystem::path file = std::filesystem::path(folder_name) / "KORVALEN.INI";
+    ASSERT_EQ(read_bytes(file), kSchedule) << "the script writes this schedule into the place";
+    const TempDir data_home;
+    const EnvironmentGuard data_variable("XDG_DATA_HOME", data_home.path().c_str());
+    const std::string data_file = data_home.file("korvalen/KORVALEN.INI");
+
+    headless::TestBed bed;
+    bed.set_module_path((std::filesystem::path(folder_name) / "korvalen").string());
+    bed.answer_box(IDOK).click(kFirstProgramBox).close_main();
+    program_test::reset_program_globals();
+    EXPECT_EQ(program_test::run_win_main("1"), 0);
+
+    ASSERT_EQ(bed.message_boxes().size(), 1u);
+    EXPECT_NE(
+        bed.message_boxes()[0].text.find("copied there from " + file.string()), std::string::npos)
+        << bed.message_boxes()[0].text;
+    EXPECT_EQ(read_bytes(file), kSchedule);
+    const std::string saved = read_bytes(data_file);
+    EXPECT_TRUE(saved.starts_with("; Korvalen copied this file from " + file.string()
+        + "\r\n"
+          "; kept as it is\r\n"))
+        << saved;
+    EXPECT_NE(saved.find("Title=Backup\r\nEnabled=1\r\n"), saved.npos) << saved;
+    EXPECT_NE(saved.find("Title=Another copy's\r\nEnabled=1\r\n"), saved.npos) << saved;
+}
 
 } // namespace

@@ -53,6 +53,9 @@ done
 [ "$(readlink -f "$prefix/bin/korvalen")" = "$program_dir/korvalen" ] \
     || fail "$prefix/bin/korvalen does not lead to the program"
 
+man -l "$prefix/share/man/man1/korvalen.1" 2>/dev/null | grep -q 'korvalen-autostart' \
+    || fail "no man page in $prefix/share/man/man1"
+
 launcher=$prefix/share/applications/korvalen.desktop
 validate "$launcher"
 grep -qx 'Categories=Utility;Clock;' "$launcher" || fail "the launcher's categories"

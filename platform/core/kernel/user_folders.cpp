@@ -39,6 +39,11 @@ std::string state_directory()
     return base_directory("XDG_STATE_HOME", "/.local/state") + "/korvalen";
 }
 
+std::string data_directory()
+{
+    return base_directory("XDG_DATA_HOME", "/.local/share") + "/korvalen";
+}
+
 bool make_private_directory(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {

@@ -12,6 +12,10 @@ std::string config_directory();
 // $XDG_STATE_HOME/korvalen, default ~/.local/state/korvalen: what Korvalen keeps of its runs.
 std::string state_directory();
 
+// $XDG_DATA_HOME/korvalen, default ~/.local/share/korvalen: the user's files of Korvalen's where
+// its own folder is not the user's.
+std::string data_directory();
+
 // Makes the folder and the folders above it that are missing, new ones for the user alone.
 // False, with errno set, when it cannot be made or is not a folder.
 bool make_private_directory(const std::string& path);

@@ -1,0 +1,21 @@
+// Whether a folder is the user's own, and the user's data folder.
+#include "platform/api/user_data_folder.h"
+
+#include "platform/core/kernel/user_folders.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The owner's write bit counts as well as the access check, which grants root every folder: a
+// folder its owner has made read-only is not one to write in, whoever runs the program.
+BOOL IsUsersFolder(LPCSTR lpszFolder)
+{
+    struct stat status { };
+    if (lpszFolder == nullptr || ::stat(lpszFolder, &status) != 0 || !S_ISDIR(status.st_mode))
+        return FALSE;
+    const bool owned_and_writable = status.st_uid == ::geteuid() && (status.st_mode & S_IWUSR);
+    return owned_and_writable && ::faccessat(AT_FDCWD, lpszFolder, W_OK, AT_EACCESS) == 0;
+}
+
+std::string GetUserDataFolder() { return kernel::data_directory() + "/"; }
