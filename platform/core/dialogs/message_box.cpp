@@ -19,8 +19,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     box.text = text ? text : "";
     box.caption = caption ? caption : "Error";
     box.style = style;
-    if (style & MB_ALERT)
+    if (style & MB_ALERT) {
         box.alert = alert_notice(box.text, box.caption);
+        box.alert->snooze = (style & MB_SNOOZE) != 0;
+    }
 
     ModalOwner modal(box.owner);
     backend().show_message_box(box);
