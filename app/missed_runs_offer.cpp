@@ -10,11 +10,22 @@
 
 namespace {
 
+// A snoozed alarm's line tells when it was to come back: "Mon 21 Dec 6:00 PM, snoozed to 6:10 PM".
+std::string when_text(const MissedRun& run)
+{
+    if (run.snoozed_until == 0)
+        return due_text(run.due);
+    const std::tm until = ClockLocalTime(run.snoozed_until);
+    return due_text(run.due) + ", snoozed to " + clock_text(until.tm_hour * 60 + until.tm_min);
+}
+
 std::vector<MissedRunLine> box_lines(const MissedOffer& offer)
 {
     std::vector<MissedRunLine> lines;
-    for (const MissedRun& run : offer.runs)
-        lines.push_back({ run.index, due_text(run.due), TheSched[run.index].alarm_only != 0 });
+    for (const MissedRun& run : offer.runs) {
+        const bool alarm = TheSched[run.index].alarm_only != 0 || run.snoozed_until != 0;
+        lines.push_back({ run.index, when_text(run), alarm });
+    }
     return lines;
 }
 

@@ -75,8 +75,8 @@ void DesktopNotifications::announce(int box, const core::AlertNotice& notice, co
     // The body may carry markup: the box's text is shown as it is.
     notify << QStringLiteral("Korvalen") << uint(0) << QString()
            << QString::fromStdString(notice.summary)
-           << QString::fromStdString(notice.body).toHtmlEscaped()
-           << actions << hints << never_expires;
+           << QString::fromStdString(notice.body).toHtmlEscaped() << actions << hints
+           << never_expires;
 
     m_waiting.insert(box);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
