@@ -217,4 +217,66 @@ TEST(Ringing, ASnoozedAlarmBackOverAnotherLeavesThatOneRinging)
             "09:01:22 1 09:00 alarm answered", "09:01:25 2 09:01 alarm answered" }));
 }
 
+// Korvalen ends at 9:01 with Tea snoozed until 9:10:21, and starts again at `restart_at`, the
+// clock having moved on meanwhile.
+struct RestartCase {
+    const char* name;
+    const char* restart_at;
+    std::vector<SeenBox> boxes_after; // the alarm boxes of the second start
+    Lines missed_lines; // of the missed runs box, none when it does not open
+    Lines records_after; // recorded since the second start
+};
+
+class SnoozeAcrossARestart : public testing::TestWithParam<RestartCase> { };
+
+TEST_P(SnoozeAcrossARestart, RingsAtItsTimeOrIsToldAsMissed)
+{
+    const RestartCase& row = GetParam();
+    const ConfigHome config;
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Tea", "09:00AM", "M" });
+    bed.answer_box(IDSNOOZE, 1000)
+        .wait_until("2026-12-21 09:01:00")
+        .set_clock(row.restart_at)
+        .close_main();
+    ASSERT_EQ(program.run(), 0);
+    const std::size_t records_before = recorded_runs(program.schedule_file()).size();
+    const std::size_t boxes_before = bed.message_boxes().size();
+
+    Lines missed_lines;
+    bed.wait(1000).then([&] {
+        if (bed.control(kMissedList) != 0)
+            missed_lines = bed.lines(kMissedList);
+    });
+    if (!row.missed_lines.empty())
+        bed.key(VK_RETURN);
+    if (!row.boxes_after.empty())
+        bed.answer_box(IDOK, 1000);
+    bed.wait(20 * 60 * 1000).close_main();
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(missed_lines, row.missed_lines);
+    const std::vector<SeenBox> boxes = seen_boxes(bed);
+    EXPECT_EQ(std::vector<SeenBox>(boxes.begin() + static_cast<long>(boxes_before), boxes.end()),
+        row.boxes_after);
+    const Lines records = recorded_runs(program.schedule_file());
+    EXPECT_EQ(Lines(records.begin() + static_cast<long>(records_before), records.end()),
+        row.records_after);
+    EXPECT_EQ(bed.sound().requests().size(), 1u + row.boxes_after.size()) << "never rung late";
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, SnoozeAcrossARestart,
+    testing::Values(
+        RestartCase { "BeforeItsTime", "2026-12-21 09:05:00", { { "Tea", "2026-12-21 09:10:21" } },
+            {}, { "09:10:21 1 09:00 alarm shown", "09:10:22 1 09:00 alarm answered" } },
+        RestartCase { "AfterItsTime", "2026-12-21 09:30:00", {},
+            { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" },
+            { "09:30:00 1 09:00 missed the run of Mon 21 Dec 9:00 AM: Korvalen was not running" } },
+        RestartCase { "DaysLater", "2026-12-24 08:00:00", {},
+            { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" },
+            { "08:00:00 1 09:00 missed the run of Mon 21 Dec 9:00 AM: Korvalen was not "
+              "running" } }),
+    test_support::RowName());
+
 } // namespace
