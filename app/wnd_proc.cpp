@@ -94,6 +94,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_enter_idle();
     case WM_POWERBROADCAST:
         note_power_event(wParam);
+        if (wParam == PBT_APMRESUMESUSPEND)
+            recheck_snoozes();
         return TRUE;
     case WM_OFFERMISSED:
         offer_missed_runs();

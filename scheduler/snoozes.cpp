@@ -84,6 +84,12 @@ void bring_back_snoozes()
         sound_alarm(snooze.index, snooze.due, snooze.title);
 }
 
+void recheck_snoozes()
+{
+    if (!g_snoozes.empty())
+        SetTimer(hWndMain, kSnoozeTimerId, 1, nullptr);
+}
+
 void restore_snoozes()
 {
     g_snoozes.clear();

@@ -23,5 +23,8 @@ void snooze_alarm(int index, DueMoment due, const std::string& title);
 // WM_TIMER kSnoozeTimerId: the first snoozed alarm whose time has come goes off; another one
 // due as well follows at once, from the loop its box runs.
 void bring_back_snoozes();
+// The wall clock moved on without the timer (a wake from sleep): the snoozes are looked at
+// again at once, from the loop.
+void recheck_snoozes();
 // At start-up, once the history is open and the runs missed while away are found.
 void restore_snoozes();

@@ -279,4 +279,51 @@ INSTANTIATE_TEST_SUITE_P(Restarts, SnoozeAcrossARestart,
               "running" } }),
     test_support::RowName());
 
+// Tea is snoozed until 9:10:21 and the computer sleeps from 9:05 until `wake_at`: within the
+// check's five minutes after its time it rings on waking, later it is told as missed.
+struct SleepCase {
+    const char* name;
+    const char* wake_at;
+    std::vector<SeenBox> boxes_after;
+    Lines missed_lines;
+};
+
+class SnoozeAcrossASleep : public testing::TestWithParam<SleepCase> { };
+
+TEST_P(SnoozeAcrossASleep, RingsOnWakingOnlyWithinFiveMinutesOfItsTime)
+{
+    const SleepCase& row = GetParam();
+    const ConfigHome config;
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir program(bed);
+    write_entry(program, 1, { "Tea", "09:00AM", "M" });
+    Lines missed_lines;
+    bed.answer_box(IDSNOOZE, 1000)
+        .wait_until("2026-12-21 09:05:00")
+        .sleep_until(row.wake_at)
+        .wait(1000)
+        .then([&] {
+            if (bed.control(kMissedList) != 0)
+                missed_lines = bed.lines(kMissedList);
+        });
+    if (!row.missed_lines.empty())
+        bed.key(VK_RETURN);
+    else
+        bed.answer_box(IDOK);
+    bed.wait(1000).close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_EQ(missed_lines, row.missed_lines);
+    const std::vector<SeenBox> boxes = seen_boxes(bed);
+    EXPECT_EQ(std::vector<SeenBox>(boxes.begin() + 1, boxes.end()), row.boxes_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wakes, SnoozeAcrossASleep,
+    testing::Values(SleepCase { "TwoMinutesLate", "2026-12-21 09:12:30",
+                        { { "Tea", "2026-12-21 09:12:30" } }, {} },
+        SleepCase { "AnHourLate", "2026-12-21 10:10:00", {},
+            { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" } }),
+    test_support::RowName());
+
 } // namespace
