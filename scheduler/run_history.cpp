@@ -102,9 +102,11 @@ void trim()
 void find_standing_snoozes(const std::vector<RunRecord>& newest_first)
 {
     const std::time_t since = ClockTime() - kSnoozesLookedBack_s;
-    std::set<std::tuple<int, DueMoment>> decided;
+    // Entry, date and minute.
+    std::set<std::tuple<int, std::int32_t, std::int16_t>> decided;
     for (const RunRecord& record : newest_first) {
-        if (record.at < since || !decided.insert({ record.entry, record.due }).second)
+        if (record.at < since
+            || !decided.insert({ record.entry, record.due.date, record.due.minute }).second)
             continue;
         if (record.fate == RunFate::Snoozed)
             g_history.standing_snoozes.push_back(record);

@@ -55,7 +55,7 @@ void keep_run_history_bounded();
 
 // The snoozes that open_run_history found still standing: Snoozed records of the last
 // kSnoozesLookedBack_s seconds that no later record of their moment followed, newest first.
-constexpr std::time_t kSnoozesLookedBack_s = 8 * 24 * 60 * 60;
+constexpr std::time_t kSnoozesLookedBack_s = std::time_t { 8 } * 24 * 60 * 60;
 const std::vector<RunRecord>& standing_snoozes();
 
 // The newest `count` records of the set, newest first.

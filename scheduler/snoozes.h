@@ -16,7 +16,7 @@ constexpr UINT kSnoozeTimerId = 1235;
 
 // A snooze that comes back later than this after its time (the computer slept, the clock was
 // set forward) is told as missed, as the time check's five-minute window would.
-constexpr std::time_t kSnoozeLateLimit_s = 5 * 60;
+constexpr std::time_t kSnoozeLateLimit_s = std::time_t { 5 } * 60;
 
 // The box of entry `index`'s alarm for `due`, showing `title`, was answered with Snooze.
 void snooze_alarm(int index, DueMoment due, const std::string& title);

@@ -253,7 +253,7 @@ TEST_P(SnoozeAcrossARestart, RingsAtItsTimeOrIsToldAsMissed)
         bed.key(VK_RETURN);
     if (!row.boxes_after.empty())
         bed.answer_box(IDOK, 1000);
-    bed.wait(20 * 60 * 1000).close_main();
+    bed.wait(std::int64_t { 20 } * 60 * 1000).close_main();
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(missed_lines, row.missed_lines);
