@@ -175,6 +175,30 @@ TEST(Ringing, GoesOnUntilTheRingTimeAndLeavesTheBoxUp)
     EXPECT_EQ(bed.message_boxes().size(), 1u);
 }
 
+// A wave file that is missing or cannot be played rings the desktop's alarm sound instead, over
+// and over as well.
+TEST(Ringing, AWaveFileThatCannotBePlayedRingsTheDesktopsAlarm)
+{
+    const ConfigHome config;
+    const TempDir dir;
+    const std::string broken = dir.file("broken.wav");
+    write_bytes(broken, "not a wave");
+    headless::TestBed bed("2026-12-21 08:59:50");
+    const ProgramDir program(bed);
+    bed.sound().make_unplayable(broken);
+    write_entry(program, 1, { "Broken", "09:00AM", "M", "1", broken.c_str() });
+    write_entry(program, 2, { "Missing", "09:01AM", "M", "1", dir.file("missing.wav").c_str() });
+    bed.answer_box(IDOK, 1000).answer_box(IDOK, 1000).wait(1000).close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    using Source = headless::SoundRequest::Source;
+    EXPECT_EQ(bed.sound().requests(),
+        (std::vector<headless::SoundRequest> { { Source::File, broken, true, false, false },
+            { Source::Event, "alarm-clock-elapsed", true, true, false },
+            { Source::Event, "alarm-clock-elapsed", true, true, false } }));
+}
+
 // Call opens at 9:01:20 and rings; Tea, snoozed for a minute at 9:00:21, comes back over it a
 // second later. Tea does not cut Call's sound off, nor does answering Tea silence it: the sound
 // stops only once no alarm is left open.
