@@ -168,7 +168,10 @@ void offer_missed_snooze(MissReason reason, const MissedRun& run)
     if (!g_offers.empty() && g_offers.back().reason == reason) {
         std::vector<MissedRun>& runs = g_offers.back().runs;
         runs.insert(std::upper_bound(runs.begin(), runs.end(), run,
-                        [](const MissedRun& a, const MissedRun& b) { return a.due < b.due; }),
+                        [](const MissedRun& a, const MissedRun& b) {
+                            return std::tie(a.due.date, a.due.minute)
+                                < std::tie(b.due.date, b.due.minute);
+                        }),
             run);
         return;
     }
