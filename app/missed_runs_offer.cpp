@@ -6,8 +6,6 @@
 #include "scheduler/missed_runs.h"
 #include "scheduler/moment_text.h"
 
-#include <algorithm>
-
 namespace {
 
 // A snoozed alarm's line tells when it was to come back: "Mon 21 Dec 6:00 PM, snoozed to 6:10 PM".
@@ -43,8 +41,14 @@ void carry_out(const MissedOffer& offer, const std::vector<MissedRunLine>& lines
 {
     for (int index = 0; index < kEntryCount; ++index) {
         const std::vector<DueMoment> dues = missed_dues(offer, index);
-        const bool alarm = std::any_of(lines.begin(), lines.end(),
-            [index](const MissedRunLine& line) { return line.index == index && line.alarm; });
+        // Whether the entry was an alarm when the box opened. A snoozed alarm's line (lines[] and
+        // runs[] go side by side) says nothing of that: the entry may have become a program.
+        bool alarm = false;
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            alarm = alarm
+                || (lines[at].index == index && lines[at].alarm
+                    && offer.runs[at].snoozed_until == 0);
+        }
         if (dues.empty() || alarm)
             continue;
         if (run_now[index])
