@@ -22,6 +22,8 @@ struct Snooze {
 };
 
 std::vector<Snooze> g_snoozes;
+// The computer has woken since the snoozes were last looked at: one found late slept through.
+bool g_woken = false;
 
 // A sleep or a clock set forward moves the wall clock past a timer's reckoning, so the timer
 // looks at the wall clock at least this often.
@@ -72,6 +74,7 @@ void bring_back_snoozes()
     const std::time_t now = ClockTime();
     const auto first = earliest();
     if (first == g_snoozes.end() || first->until > now) {
+        g_woken = false;
         arm_timer();
         return;
     }
@@ -79,20 +82,24 @@ void bring_back_snoozes()
     g_snoozes.erase(first);
     arm_timer();
     if (now - snooze.until > kSnoozeLateLimit_s)
-        offer_missed_snooze(late_reason(snooze, now), { snooze.index, snooze.due, snooze.until });
+        offer_missed_snooze(g_woken ? MissReason::Asleep : late_reason(snooze, now),
+            { snooze.index, snooze.due, snooze.until });
     else
         sound_alarm(snooze.index, snooze.due, snooze.title);
 }
 
 void recheck_snoozes()
 {
-    if (!g_snoozes.empty())
-        SetTimer(hWndMain, kSnoozeTimerId, 1, nullptr);
+    if (g_snoozes.empty())
+        return;
+    g_woken = true;
+    SetTimer(hWndMain, kSnoozeTimerId, 1, nullptr);
 }
 
 void restore_snoozes()
 {
     g_snoozes.clear();
+    g_woken = false;
     const std::time_t now = ClockTime();
     for (const RunRecord& record : standing_snoozes()) {
         const int index = record.entry - 1;

@@ -310,6 +310,7 @@ struct SleepCase {
     const char* wake_at;
     std::vector<SeenBox> boxes_after;
     Lines missed_lines;
+    const char* last_record;
 };
 
 class SnoozeAcrossASleep : public testing::TestWithParam<SleepCase> { };
@@ -341,13 +342,16 @@ TEST_P(SnoozeAcrossASleep, RingsOnWakingOnlyWithinFiveMinutesOfItsTime)
     EXPECT_EQ(missed_lines, row.missed_lines);
     const std::vector<SeenBox> boxes = seen_boxes(bed);
     EXPECT_EQ(std::vector<SeenBox>(boxes.begin() + 1, boxes.end()), row.boxes_after);
+    EXPECT_EQ(recorded_runs(program.schedule_file()).back(), row.last_record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wakes, SnoozeAcrossASleep,
-    testing::Values(SleepCase { "TwoMinutesLate", "2026-12-21 09:12:30",
-                        { { "Tea", "2026-12-21 09:12:30" } }, {} },
+    testing::Values(
+        SleepCase { "TwoMinutesLate", "2026-12-21 09:12:30", { { "Tea", "2026-12-21 09:12:30" } },
+            {}, "09:12:31 1 09:00 alarm answered" },
         SleepCase { "AnHourLate", "2026-12-21 10:10:00", {},
-            { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" } }),
+            { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" },
+            "10:10:00 1 09:00 missed the run of Mon 21 Dec 9:00 AM: the computer was asleep" }),
     test_support::RowName());
 
 } // namespace
