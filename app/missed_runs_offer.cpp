@@ -6,15 +6,24 @@
 #include "scheduler/missed_runs.h"
 #include "scheduler/moment_text.h"
 
-#include <algorithm>
-
 namespace {
+
+// A snoozed alarm's line tells when it was to come back: "Mon 21 Dec 6:00 PM, snoozed to 6:10 PM".
+std::string when_text(const MissedRun& run)
+{
+    if (run.snoozed_until == 0)
+        return due_text(run.due);
+    const std::tm until = ClockLocalTime(run.snoozed_until);
+    return due_text(run.due) + ", snoozed to " + clock_text(until.tm_hour * 60 + until.tm_min);
+}
 
 std::vector<MissedRunLine> box_lines(const MissedOffer& offer)
 {
     std::vector<MissedRunLine> lines;
-    for (const MissedRun& run : offer.runs)
-        lines.push_back({ run.index, due_text(run.due), TheSched[run.index].alarm_only != 0 });
+    for (const MissedRun& run : offer.runs) {
+        const bool alarm = TheSched[run.index].alarm_only != 0 || run.snoozed_until != 0;
+        lines.push_back({ run.index, when_text(run), alarm });
+    }
     return lines;
 }
 
@@ -32,8 +41,14 @@ void carry_out(const MissedOffer& offer, const std::vector<MissedRunLine>& lines
 {
     for (int index = 0; index < kEntryCount; ++index) {
         const std::vector<DueMoment> dues = missed_dues(offer, index);
-        const bool alarm = std::any_of(lines.begin(), lines.end(),
-            [index](const MissedRunLine& line) { return line.index == index && line.alarm; });
+        // Whether the entry was an alarm when the box opened. A snoozed alarm's line (lines[] and
+        // runs[] go side by side) says nothing of that: the entry may have become a program.
+        bool alarm = false;
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            alarm = alarm
+                || (lines[at].index == index && lines[at].alarm
+                    && offer.runs[at].snoozed_until == 0);
+        }
         if (dues.empty() || alarm)
             continue;
         if (run_now[index])

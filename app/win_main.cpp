@@ -13,6 +13,7 @@
 #include "scheduler/entry_tips.h"
 #include "scheduler/missed_runs.h"
 #include "scheduler/run_history.h"
+#include "scheduler/snoozes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -113,6 +114,7 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
     LoadSchedule();
     open_run_history();
     find_missed_at_start_up();
+    restore_snoozes();
     CheckTimes(0);
     note_check_done();
     const UINT uTimer = start_check_timer();

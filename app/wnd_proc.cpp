@@ -6,12 +6,14 @@
 #include "app/unsaved_changes.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
+#include "scheduler/alarm_ringing.h"
 #include "scheduler/check_times.h"
 #include "scheduler/deferred_save.h"
 #include "scheduler/entry_tips.h"
 #include "scheduler/missed_runs.h"
 #include "scheduler/program_ended.h"
 #include "scheduler/run_history.h"
+#include "scheduler/snoozes.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ LRESULT on_timer()
     note_check_done();
     show_entry_tips();
     keep_run_history_bounded();
+    return 0;
+}
+
+LRESULT on_alarm_timer(WPARAM id)
+{
+    if (id == kSnoozeTimerId)
+        bring_back_snoozes();
+    else
+        end_rings_past_their_time();
     return 0;
 }
 
@@ -78,6 +89,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         return on_paint(hWnd);
     case WM_TIMER:
+        if (wParam == kSnoozeTimerId || wParam == kRingTimerId)
+            return on_alarm_timer(wParam);
         return on_timer();
     case WM_SAVESCHEDULE:
         return on_save_schedule();
@@ -85,6 +98,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_enter_idle();
     case WM_POWERBROADCAST:
         note_power_event(wParam);
+        if (wParam == PBT_APMRESUMESUSPEND)
+            recheck_snoozes();
         return TRUE;
     case WM_OFFERMISSED:
         offer_missed_runs();

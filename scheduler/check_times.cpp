@@ -3,7 +3,7 @@
 #include "program/control_ids.h"
 #include "program/globals.h"
 #include "schedule/schedule.h"
-#include "scheduler/alarm_sound.h"
+#include "scheduler/alarm_box.h"
 #include "scheduler/deferred_save.h"
 #include "scheduler/due_moment.h"
 #include "scheduler/entry_verdict.h"
@@ -15,19 +15,8 @@
 
 namespace {
 
-// Both boxes of the check come unasked, often while the user works in another program: as
-// alerts they cannot be missed or typed away.
-void sound_alarm(int index, const SCHED_S& entry, DueMoment due)
-{
-    sndPlaySound(alarm_sound_name(entry.program), SND_ASYNC | SND_NOSTOP);
-    expect_alarm_shown(index, due);
-    const int answer = MessageBox(
-        hWndMain, entry.title, "Korvalen ALARM", MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
-    record_alarm_closed(index, due, answer != 0);
-    // A null name stops the sound, so closing the box also silences an alarm still playing.
-    sndPlaySound(nullptr, SND_NOSTOP);
-}
-
+// The status box comes unasked, often while the user works in another program: as an alert
+// it cannot be missed or typed away.
 void start_program(int index, const SCHED_S& entry, DueMoment due)
 {
     if (const HWND screen_saver = FindWindow("WindowsScreenSaverClass", nullptr))
@@ -72,7 +61,7 @@ void fire_entry(int index, CheckMoment now)
             CheckDlgButton(hDlgMAINDSP, kFirstProgramBox + index, 0);
     }
     if (entry.alarm_only != 0)
-        sound_alarm(index, entry, due_moment_of(entry, now));
+        sound_alarm(index, due_moment_of(entry, now), entry.title);
     else
         start_program(index, entry, due_moment_of(entry, now));
 }

@@ -8,6 +8,7 @@
 #include "scheduler/missed_moments.h"
 #include "scheduler/run_history.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <tuple>
@@ -68,6 +69,12 @@ bool settle_moment(const MissedMoment& moment, CheckMoment now)
     return true;
 }
 
+void post_offer(MissedOffer missed)
+{
+    g_offers.push_back(std::move(missed));
+    PostMessage(hWndMain, WM_OFFERMISSED, 0, 0);
+}
+
 void find_missed(std::time_t since, CheckMode mode, MissReason reason)
 {
     const CheckMoment now = moment_at(ClockTime());
@@ -75,7 +82,7 @@ void find_missed(std::time_t since, CheckMode mode, MissReason reason)
     if (moments.empty())
         return;
     drop_recorded(moments);
-    MissedOffer offer { reason, {} };
+    MissedOffer found { reason, {} };
     bool changed = false;
     for (const MissedMoment& moment : moments) {
         const DueMoment due { moment.date, moment.minute };
@@ -85,14 +92,12 @@ void find_missed(std::time_t since, CheckMode mode, MissReason reason)
             continue;
         }
         record_missed(moment.index, due, reason);
-        offer.runs.push_back({ moment.index, due });
+        found.runs.push_back({ moment.index, due });
     }
     if (changed)
         defer_save();
-    if (offer.runs.empty())
-        return;
-    g_offers.push_back(std::move(offer));
-    PostMessage(hWndMain, WM_OFFERMISSED, 0, 0);
+    if (!found.runs.empty())
+        post_offer(std::move(found));
 }
 
 // A gap that the monotonic clock saw too was Korvalen held up; one it did not was a sleep or a
@@ -155,6 +160,24 @@ void note_check_done()
     WriteCheckNote(szIniFile, nSchedule, now);
 }
 
+// An offer for the same reason not yet taken takes the snooze among its runs, so that one box
+// tells all that was missed at once.
+void offer_missed_snooze(MissReason reason, const MissedRun& run)
+{
+    record_missed(run.index, run.due, reason);
+    if (!g_offers.empty() && g_offers.back().reason == reason) {
+        std::vector<MissedRun>& runs = g_offers.back().runs;
+        runs.insert(std::upper_bound(runs.begin(), runs.end(), run,
+                        [](const MissedRun& a, const MissedRun& b) {
+                            return std::tie(a.due.date, a.due.minute)
+                                < std::tie(b.due.date, b.due.minute);
+                        }),
+            run);
+        return;
+    }
+    post_offer({ reason, { run } });
+}
+
 std::optional<MissedOffer> take_missed_offer()
 {
     if (g_offers.empty())
@@ -168,7 +191,7 @@ std::vector<DueMoment> missed_dues(const MissedOffer& offer, int index)
 {
     std::vector<DueMoment> dues;
     for (const MissedRun& run : offer.runs) {
-        if (run.index == index)
+        if (run.index == index && run.snoozed_until == 0)
             dues.push_back(run.due);
     }
     return dues;
@@ -183,7 +206,8 @@ void catch_up_missed(MissedOffer& offer)
         const std::vector<DueMoment> dues = missed_dues(offer, index);
         if (dues.empty())
             continue;
-        std::erase_if(offer.runs, [index](const MissedRun& run) { return run.index == index; });
+        std::erase_if(offer.runs,
+            [index](const MissedRun& run) { return run.index == index && run.snoozed_until == 0; });
         start_late_run(index, RunFate::CaughtUp, dues);
     }
 }

@@ -23,6 +23,7 @@ constexpr std::time_t kCheckGap_s = 120;
 struct MissedRun {
     int index; // of the entry in TheSched
     DueMoment due;
+    std::time_t snoozed_until = 0; // for a snoozed alarm, when it was to come back
 };
 
 struct MissedOffer {
@@ -40,12 +41,16 @@ void note_power_event(WPARAM event);
 // After every check: the set's note moves to now.
 void note_check_done();
 
+// A snoozed alarm whose time passed unrung: recorded as missed and offered with the other runs
+// missed for `reason`.
+void offer_missed_snooze(MissReason reason, const MissedRun& run);
+
 // The oldest offer not yet taken.
 std::optional<MissedOffer> take_missed_offer();
 // Starts once each program entry of the offer whose Catch up if missed switch is on, for all its
 // missed moments together, and takes them out of the offer.
 void catch_up_missed(MissedOffer& offer);
-// The entry's moments in the offer, oldest first.
+// The entry's moments in the offer that may run late, oldest first: none of a snoozed alarm.
 std::vector<DueMoment> missed_dues(const MissedOffer& offer, int index);
 // The user's choice for the entry's missed moments.
 void run_missed_now(int index, const std::vector<DueMoment>& dues);

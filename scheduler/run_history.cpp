@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +34,7 @@ struct RunHistory {
     std::array<std::optional<RunRecord>, kEntryCount> last;
     std::vector<OpenAlarm> open_alarms;
     std::vector<StartedProgram> running;
+    std::vector<RunRecord> standing_snoozes;
 };
 
 RunHistory g_history;
@@ -95,6 +98,21 @@ void trim()
     g_history.lines_on_file = kept.size();
 }
 
+// The newest record of each recent moment decides whether a snooze of it still stands.
+void find_standing_snoozes(const std::vector<RunRecord>& newest_first)
+{
+    const std::time_t since = ClockTime() - kSnoozesLookedBack_s;
+    // Entry, date and minute.
+    std::set<std::tuple<int, std::int32_t, std::int16_t>> decided;
+    for (const RunRecord& record : newest_first) {
+        if (record.at < since
+            || !decided.insert({ record.entry, record.due.date, record.due.minute }).second)
+            continue;
+        if (record.fate == RunFate::Snoozed)
+            g_history.standing_snoozes.push_back(record);
+    }
+}
+
 } // namespace
 
 void open_run_history()
@@ -103,7 +121,9 @@ void open_run_history()
     RunRecordFile& file = g_history.file.emplace(szIniFile, nSchedule);
     const RunRecordFile::Tail tail = file.newest(kMostLines + 1);
     bool all_parsed = true;
-    for (RunRecord& record : parse_lines(tail.lines, &all_parsed)) {
+    std::vector<RunRecord> records = parse_lines(tail.lines, &all_parsed);
+    find_standing_snoozes(records);
+    for (RunRecord& record : records) {
         std::optional<RunRecord>& last = g_history.last[static_cast<std::size_t>(record.entry - 1)];
         if (!last)
             last = std::move(record);
@@ -166,9 +186,9 @@ void record_skipped(int index, DueMoment due)
     add_run_record(new_run_record(index, RunFate::Skipped, due));
 }
 
-void expect_alarm_shown(int index, DueMoment due)
+void expect_alarm_shown(int index, DueMoment due, const std::string& title)
 {
-    g_history.open_alarms.push_back({ index, due, TheSched[index].title });
+    g_history.open_alarms.push_back({ index, due, title });
 }
 
 namespace {
@@ -191,21 +211,44 @@ void record_alarms_shown()
     }
 }
 
-void record_alarm_closed(int index, DueMoment due, bool answered)
+namespace {
+
+// The open alarm's title, once it is recorded as shown and no longer open; none when it was not
+// expected.
+std::optional<std::string> close_open_alarm(int index, DueMoment due)
 {
     auto& alarms = g_history.open_alarms;
     const auto found = std::find_if(alarms.begin(), alarms.end(),
         [&](const OpenAlarm& alarm) { return alarm.index == index && alarm.due == due; });
     if (found == alarms.end())
-        return;
+        return std::nullopt;
     if (!found->shown)
         write_shown(*found);
-    const std::string title = found->title;
+    std::string title = found->title;
     alarms.erase(found);
-    if (!answered)
+    return title;
+}
+
+} // namespace
+
+void record_alarm_closed(int index, DueMoment due, bool answered)
+{
+    const std::optional<std::string> title = close_open_alarm(index, due);
+    if (!title || !answered)
         return;
     RunRecord record = new_run_record(index, RunFate::AlarmAnswered, due);
-    record.title = title;
+    record.title = *title;
+    add_run_record(record);
+}
+
+void record_alarm_snoozed(int index, DueMoment due, std::time_t until)
+{
+    const std::optional<std::string> title = close_open_alarm(index, due);
+    if (!title)
+        return;
+    RunRecord record = new_run_record(index, RunFate::Snoozed, due);
+    record.title = *title;
+    record.until = until;
     add_run_record(record);
 }
 
@@ -238,6 +281,8 @@ std::vector<RunRecord> newest_run_records(std::size_t count)
     bool read = true;
     return newest_of(*g_history.file, count, read);
 }
+
+const std::vector<RunRecord>& standing_snoozes() { return g_history.standing_snoozes; }
 
 const std::optional<RunRecord>& last_run_record(int index)
 {

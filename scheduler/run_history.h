@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +34,16 @@ void add_run_record(const RunRecord& record);
 void record_started(int index, DueMoment due, std::int64_t pid);
 void record_not_started(int index, DueMoment due, UINT error);
 void record_skipped(int index, DueMoment due);
-// Called just before the entry's alarm box opens. The box is recorded as shown once a modal loop
-// owned by the main window first waits (record_alarms_shown, on WM_ENTERIDLE), and as answered
-// when it returns with the user's answer; a box closed before its loop ever waited is recorded
-// as shown then. A box taken down unanswered, as Korvalen ends, is shown and no more.
-void expect_alarm_shown(int index, DueMoment due);
+// Called just before the entry's alarm box opens with `title`. The box is recorded as shown once
+// a modal loop owned by the main window first waits (record_alarms_shown, on WM_ENTERIDLE), and
+// as answered or snoozed when it returns with the user's answer; a box closed before its loop
+// ever waited is recorded as shown then. A box taken down unanswered, as Korvalen ends, is shown
+// and no more.
+void expect_alarm_shown(int index, DueMoment due, const std::string& title);
 void record_alarms_shown();
 void record_alarm_closed(int index, DueMoment due, bool answered);
+// The alarm's box was answered with Snooze: it comes back at `until`.
+void record_alarm_snoozed(int index, DueMoment due, std::time_t until);
 
 // A program whose start was recorded with its process has ended: the "ended" record, under the
 // entry, due moment and title it was started with. A process not started so is passed over.
@@ -48,6 +52,11 @@ void record_program_end(std::int64_t pid, const ProgramEnd& end);
 // Trims the file when it has grown past its bound. Called after a check, never on its way to a
 // start.
 void keep_run_history_bounded();
+
+// The snoozes that open_run_history found still standing: Snoozed records of the last
+// kSnoozesLookedBack_s seconds that no later record of their moment followed, newest first.
+constexpr std::time_t kSnoozesLookedBack_s = std::time_t { 8 } * 24 * 60 * 60;
+const std::vector<RunRecord>& standing_snoozes();
 
 // The newest `count` records of the set, newest first.
 std::vector<RunRecord> newest_run_records(std::size_t count);

@@ -27,6 +27,10 @@ constexpr UINT MB_TASKMODAL = 0x2000;
 // the keyboard where it is when the user works in another program, and no key answers it in
 // its first second or by repeating. A click answers it at once.
 constexpr UINT MB_ALERT = 0x4000;
+// Linux extension of this layer: a Snooze button (Alt+S) beside the box's buttons, which answers
+// IDSNOOZE; an alert's desktop notification offers Snooze as an action that answers the same.
+constexpr UINT MB_SNOOZE = 0x8000;
+constexpr int IDSNOOZE = 32;
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 // Linux extension of this layer: MessageBox with its buttons, those of its MB_ type in their

@@ -66,6 +66,8 @@ TEST(HelpFile, TheProgramsQuestionsFindTheirTopics)
     const Case cases[] = {
         { "WinExec status = 5", "program-does-not-start" },
         { "Alarm only", "alarms" },
+        { "Snooze", "alarms" },
+        { "RingMinutes", "alarms" },
         { "KORVALEN.INI", "file-format" },
         { "Print Setup", "printing" },
         { "Run once only", "skip-once" },

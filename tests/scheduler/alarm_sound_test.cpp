@@ -71,7 +71,7 @@ TEST(AlarmSound, PlaysWhileTheBoxIsOpenAndStopsWhenItCloses)
     EXPECT_TRUE(playing_in_box);
     EXPECT_EQ(stops_in_box, 0);
     EXPECT_EQ(requests_in_box,
-        (std::vector<SoundRequest> { { SoundRequest::Source::File, chime, false, true, false } }));
+        (std::vector<SoundRequest> { { SoundRequest::Source::File, chime, true, true, false } }));
     ASSERT_EQ(bed.sound().requests().size(), 2u);
     EXPECT_EQ(bed.sound().requests()[1].source, SoundRequest::Source::Event);
     EXPECT_EQ(bed.sound().stops(), 2);

@@ -55,7 +55,7 @@ TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
     EXPECT_EQ(seen_boxes(bed), expected);
     const headless::ShownMessageBox& first = bed.message_boxes().front();
     EXPECT_EQ(first.caption, "Korvalen ALARM");
-    EXPECT_EQ(first.style, MB_OK | MB_ICONEXCLAMATION | MB_ALERT);
+    EXPECT_EQ(first.style, MB_OK | MB_ICONEXCLAMATION | MB_ALERT | MB_SNOOZE);
     EXPECT_NE(first.owner, 0);
 }
 

@@ -14,6 +14,7 @@ constexpr std::int64_t kAlertKeyGuard_ms = 1000;
 struct AlertNotice {
     std::string summary;
     std::string body;
+    bool snooze = false; // a Snooze action beside the one that shows the box (MB_SNOOZE)
 };
 
 // The box's caption as the summary; as the body the second line of its text when there is one

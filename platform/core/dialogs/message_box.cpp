@@ -18,8 +18,10 @@ int show_box(MessageBoxRequest box)
 {
     auto& state = layer();
     box.id = ++state.lastBoxId;
-    if (box.style & MB_ALERT)
+    if (box.style & MB_ALERT) {
         box.alert = alert_notice(box.text, box.caption);
+        box.alert->snooze = (box.style & MB_SNOOZE) != 0;
+    }
 
     ModalOwner modal(box.owner);
     backend().show_message_box(box);

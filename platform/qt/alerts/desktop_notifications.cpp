@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QImage>
 
+#include <algorithm>
+
 namespace qt {
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
     const QString interface = QStringLiteral("org.freedesktop.Notifications");
     const QString default_action = QStringLiteral("default");
     const QString show_action = QStringLiteral("show");
+    const QString snooze_action = QStringLiteral("snooze");
     constexpr uchar critical_urgency = 2;
     constexpr int never_expires = 0;
     constexpr int icon_size_px = 64;
@@ -44,8 +47,10 @@ namespace {
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(std::function<void(int)> bring_to_front)
+DesktopNotifications::DesktopNotifications(
+    std::function<void(int)> bring_to_front, std::function<void(int)> snooze)
     : m_bring_to_front(std::move(bring_to_front))
+    , m_snooze(std::move(snooze))
 {
 }
 
@@ -62,14 +67,16 @@ void DesktopNotifications::announce(int box, const core::AlertNotice& notice, co
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(critical_urgency));
     if (!icon.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(image_data(icon)));
+    QStringList actions { default_action, QStringLiteral("Show"), show_action,
+        QStringLiteral("Show") };
+    if (notice.snooze)
+        actions << snooze_action << QStringLiteral("Snooze");
     QDBusMessage notify = call(QStringLiteral("Notify"));
     // The body may carry markup: the box's text is shown as it is.
     notify << QStringLiteral("Korvalen") << uint(0) << QString()
            << QString::fromStdString(notice.summary)
-           << QString::fromStdString(notice.body).toHtmlEscaped()
-           << QStringList { default_action, QStringLiteral("Show"), show_action,
-                  QStringLiteral("Show") }
-           << hints << never_expires;
+           << QString::fromStdString(notice.body).toHtmlEscaped() << actions << hints
+           << never_expires;
 
     m_waiting.insert(box);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
@@ -111,14 +118,16 @@ void DesktopNotifications::close(uint notification)
 
 void DesktopNotifications::action_invoked(uint notification, const QString& action)
 {
-    if (action != default_action && action != show_action)
+    const bool snooze = action == snooze_action;
+    if (!snooze && action != default_action && action != show_action)
         return;
-    for (const auto& [box, shown] : m_shown) {
-        if (shown == notification) {
-            m_bring_to_front(box);
-            return;
-        }
-    }
+    // Snoozing answers the box, which withdraws its notification from m_shown.
+    const auto found = std::find_if(m_shown.begin(), m_shown.end(),
+        [notification](const auto& shown) { return shown.second == notification; });
+    if (found == m_shown.end())
+        return;
+    const int box = found->first;
+    (snooze ? m_snooze : m_bring_to_front)(box);
 }
 
 } // namespace qt

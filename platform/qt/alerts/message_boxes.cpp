@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace qt {
 
@@ -97,12 +98,27 @@ namespace {
         {
             QMessageBox::StandardButtons buttons = buttons_of(style);
             setStandardButtons(buttons);
+            if (style & MB_SNOOZE)
+                m_snooze = addButton(QStringLiteral("&Snooze"), QMessageBox::ActionRole);
             setIcon(icon_of(style));
             name_buttons(buttons, labels);
             if (buttons == QMessageBox::Ok)
                 m_escape = button(QMessageBox::Ok);
             else if (buttons & QMessageBox::Cancel)
                 m_escape = button(QMessageBox::Cancel);
+        }
+
+        // The answer a click on `clicked` gives.
+        int answer_of(QAbstractButton* clicked)
+        {
+            return clicked != nullptr && clicked == m_snooze ? IDSNOOZE
+                                                             : result_of(standardButton(clicked));
+        }
+
+        void click_snooze()
+        {
+            if (m_snooze)
+                m_snooze->click();
         }
 
     protected:
@@ -144,6 +160,7 @@ namespace {
         }
 
         QAbstractButton* m_escape = nullptr;
+        QAbstractButton* m_snooze = nullptr;
     };
 
 } // namespace
@@ -215,6 +232,15 @@ void MessageBoxes::bring_to_front(int id)
     box.activateWindow();
 }
 
+// The notification's Snooze action answers as the box's own button does.
+void MessageBoxes::snooze(int id)
+{
+    auto found = m_open.find(id);
+    if (found == m_open.end() || !found->second.box)
+        return;
+    static_cast<LayerMessageBox&>(*found->second.box).click_snooze();
+}
+
 void MessageBoxes::answered(int id, QAbstractButton* button)
 {
     auto found = m_open.find(id);
@@ -222,7 +248,9 @@ void MessageBoxes::answered(int id, QAbstractButton* button)
         return;
     if (!found->second.box)
         return;
-    core::message_box_answered(id, result_of(found->second.box->standardButton(button)));
+    // Every box shown here is a LayerMessageBox.
+    auto& box = static_cast<LayerMessageBox&>(*found->second.box);
+    core::message_box_answered(id, box.answer_of(button));
     m_notifications.withdraw(id);
     // The box is inside its own signal: it is deleted later, outside Qt's handlers.
     m_answered.push_back(std::move(found->second));

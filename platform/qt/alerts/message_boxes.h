@@ -36,10 +36,12 @@ private:
     void answered(int id, QAbstractButton* button);
     void take_down(OpenBox& open);
     void bring_to_front(int id);
+    void snooze(int id);
 
     std::map<int, OpenBox> m_open;
     std::vector<OpenBox> m_answered;
-    DesktopNotifications m_notifications { [this](int id) { bring_to_front(id); } };
+    DesktopNotifications m_notifications { [this](int id) { bring_to_front(id); },
+        [this](int id) { snooze(id); } };
 };
 
 } // namespace qt

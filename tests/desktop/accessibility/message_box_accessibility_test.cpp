@@ -3,8 +3,10 @@
 #include "tests/desktop/support/qt_layer_bed.h"
 
 #include "platform/core/backend/backend.h"
+#include "platform/core/windows/layer_state.h"
 #include "platform/win16.h"
 #include "tests/desktop/support/x_desktop.h"
+#include "tests/support/poll.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <vector>
 
 using namespace desktop;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -97,6 +100,52 @@ TEST(MessageBoxAccessibility, LabeledButtonsAreNamedAndTheirMnemonicsAnswer)
     EXPECT_EQ(result, IDNO);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> { "Cancel", "Discard", "Save" }));
+}
+
+// The button below `node` that a screen reader knows by `name`, or null.
+QAccessibleInterface* button_named(QAccessibleInterface* node, const QString& name)
+{
+    if (node->role() == QAccessible::Button && node->text(QAccessible::Name) == name)
+        return node;
+    for (int child = 0; child < node->childCount(); ++child) {
+        if (QAccessibleInterface* found = button_named(node->child(child), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A screen reader finds the Snooze button by its name, and pressing it answers the box so.
+TEST(MessageBoxAccessibility, TheAlarmBoxsSnoozeButtonIsNamedSnoozeAndAnswersSo)
+{
+    SKIP_WITHOUT_X_DISPLAY();
+    QtLayerBed bed(QStringLiteral("Fusion"), 0);
+    core::MessageBoxRequest alarm;
+    alarm.id = 1;
+    alarm.owner = bed.main_window();
+    alarm.text = "Tea";
+    alarm.caption = "Korvalen ALARM";
+    alarm.style = MB_OK | MB_ICONEXCLAMATION | MB_SNOOZE;
+    core::backend().show_message_box(alarm);
+    QApplication::processEvents();
+
+    QAccessibleInterface* snooze = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible())
+            snooze = button_named(QAccessible::queryAccessibleInterface(box), "Snooze");
+    }
+    ASSERT_TRUE(snooze) << "no button named Snooze in the box";
+    ASSERT_TRUE(snooze->actionInterface());
+    snooze->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // A pressed button clicks after a short animation.
+    const auto& answers = core::layer().boxAnswers;
+    ASSERT_TRUE(test_support::poll_until(
+        [&] {
+            QApplication::processEvents();
+            return answers.contains(alarm.id);
+        },
+        5s))
+        << "the box was not answered";
+    EXPECT_EQ(answers.at(alarm.id), IDSNOOZE);
 }
 
 } // namespace

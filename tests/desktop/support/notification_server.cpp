@@ -20,6 +20,12 @@ namespace {
                                       "env | grep '^DUNST_' > \"$out.part\" && mv \"$out.part\" "
                                       "\"$out\"\n";
 
+    // The action menu (dunst's "dmenu"): dunst writes one line per action, "#Label (summary)
+    // [id,action]", and invokes the line written back.
+    constexpr const char* kActionPicker
+        = "#!/bin/sh\n"
+          "grep -m1 -F \"#$(cat \"$(dirname \"$0\")/wanted-action\") (\"\n";
+
     std::string value_of(const std::string& lines, const std::string& name)
     {
         std::istringstream in(lines);
@@ -45,9 +51,14 @@ NotificationServer::NotificationServer(const std::string& folder)
     const std::string recorder = folder + "/record.sh";
     write_bytes(recorder, kRecorder);
     fs::permissions(recorder, fs::perms::owner_all);
+    const std::string picker = folder + "/pick-action.sh";
+    write_bytes(picker, kActionPicker);
+    fs::permissions(picker, fs::perms::owner_all);
+    m_wanted_action = folder + "/wanted-action";
     const std::string config = folder + "/dunstrc";
-    write_bytes(
-        config, "[global]\n    font = Monospace 8\n[record]\n    script = " + recorder + "\n");
+    write_bytes(config,
+        "[global]\n    font = Monospace 8\n    dmenu = " + picker
+            + "\n[record]\n    script = " + recorder + "\n");
     m_dunst = std::make_unique<ChildProcess>(
         std::vector<std::string> { "/usr/bin/env", "dunst", "-config", config }, folder,
         folder + "/dunst.log");
@@ -79,6 +90,12 @@ std::vector<ReceivedNotification> NotificationServer::received() const
 int NotificationServer::open_notifications() const { return count("displayed") + count("waiting"); }
 
 void NotificationServer::pick_top() const { run_command({ "dunstctl", "action", "0" }); }
+
+void NotificationServer::pick_action(const std::string& label) const
+{
+    write_bytes(m_wanted_action, label);
+    run_command({ "dunstctl", "context" });
+}
 
 std::string missing_tool(const std::vector<std::string>& tools)
 {

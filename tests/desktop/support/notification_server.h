@@ -28,9 +28,13 @@ public:
     int open_notifications() const;
     // Invokes the default action of the notification shown on top.
     void pick_top() const;
+    // Opens the server's menu of the actions of the notifications it shows, as a user would, and
+    // picks the first whose label is `label`.
+    void pick_action(const std::string& label) const;
 
 private:
     std::string m_received_folder;
+    std::string m_wanted_action; // the file that tells the menu which action to pick
     std::unique_ptr<ChildProcess> m_dunst;
 };
 
