@@ -102,6 +102,9 @@ class Copy:
         env.update(display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    XDG_STATE_HOME=os.path.join(workdir, "state"),
                    XDG_CONFIG_HOME=os.path.join(workdir, "config"))
+        # The leak checker's list of the suppressions it used is no word of the program's.
+        if "LSAN_OPTIONS" in env:
+            env["LSAN_OPTIONS"] += ":print_suppressions=0"
         self.stderr_path = os.path.join(workdir, "stderr")
         with open(self.stderr_path, "w") as stderr:
             self.process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
@@ -213,6 +216,11 @@ def inner(executable):
             return 1
         wayland = {"XDG_RUNTIME_DIR": runtime_dir, "WAYLAND_DISPLAY": SOCKET,
                    "QT_QPA_PLATFORM": "wayland"}
+        # In the sanitizer build: what Mesa's driver keeps is reported after the driver has been
+        # unloaded, and only the full unwinder traces it back to the library that the leak
+        # suppressions name.
+        if "ASAN_OPTIONS" in os.environ:
+            wayland["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
         copies.append(Copy("native Wayland", executable, os.path.join(workdir, "native"),
                            wayland))
         if xwayland:
