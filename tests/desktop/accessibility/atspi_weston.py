@@ -2,8 +2,8 @@
 """Runs the real program on a Wayland desktop, weston with its headless back end, natively and
 through Xwayland side by side, and follows it over the accessibility bus (AT-SPI), as a screen
 reader does: the main window comes up, the change panel opens from the menu and Cancel closes
-it, an alarm due at the first tick shows its box and OK answers it, and File, Exit ends the
-program with code 0. Neither copy says anything on standard error, save the sound library's
+it, File, Print Schedules prints the report to a PDF file, an alarm due at the first tick shows
+its box and OK answers it, and File, Exit ends the program with code 0. Neither copy says anything on standard error, save the sound library's
 complaints on a machine without a sound card.
 
 Usage: atspi_weston.py KORVALEN_EXECUTABLE
@@ -89,15 +89,21 @@ class Weston:
 
 
 class Copy:
-    """The program in a folder of its own on set 1, with an alarm due at its first tick."""
+    """The program and its print module in a folder of its own on set 1, with an alarm due at
+    its first tick and a PDF file as its printer."""
 
     def __init__(self, name, executable, workdir, display):
         self.name = name
         os.makedirs(workdir)
         program = os.path.join(workdir, "korvalen")
         shutil.copy(executable, program)
+        shutil.copy(os.path.join(os.path.dirname(executable), "korvalen-print.so"), workdir)
         with open(os.path.join(workdir, "KORVALEN.INI"), "w", newline="") as file:
             file.write(schedule())
+        self.pdf = os.path.join(workdir, "report.pdf")
+        os.makedirs(os.path.join(workdir, "config", "korvalen"))
+        with open(os.path.join(workdir, "config", "korvalen", "win.ini"), "w") as file:
+            file.write(f"[windows]\ndevice=PDF file,PDF,{self.pdf}\n")
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update(display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    XDG_STATE_HOME=os.path.join(workdir, "state"),
@@ -168,6 +174,23 @@ def change_panel_opens_and_closes(copy):
         copy.fault("Cancel did not bring the program list back")
 
 
+def report_is_printed(copy):
+    item = find(copy.app, "menu item", "Print Schedules\tCtrl+P")
+    if item is None:
+        copy.fault("no File, Print Schedules in the menu")
+        return
+    press(item)
+
+    def written():
+        try:
+            with open(copy.pdf, "rb") as pdf:
+                return b"%%EOF" in pdf.read()[-1024:]
+        except OSError:
+            return False
+    if not wait_for(written, TIMEOUT_S):
+        copy.fault("File, Print Schedules wrote no PDF file")
+
+
 def alarm_box_shows_and_ok_answers_it(copy):
     box = wait_for(lambda: find(copy.app, "alert", "Korvalen ALARM"), FIRST_TICK_TIMEOUT_S)
     if box is None:
@@ -234,8 +257,8 @@ def inner(executable):
                                 "QT_QPA_PLATFORM": "xcb"}))
         # The copies wait for their first tick side by side; each step is taken on both.
         running = [copy for copy in copies if main_window_comes_up(pyatspi, copy)]
-        for step in (change_panel_opens_and_closes, alarm_box_shows_and_ok_answers_it,
-                     exit_ends_the_program):
+        for step in (change_panel_opens_and_closes, report_is_printed,
+                     alarm_box_shows_and_ok_answers_it, exit_ends_the_program):
             for copy in running:
                 step(copy)
         faults = []
