@@ -53,7 +53,7 @@ def press(window, *keys):
         xdotool("key", key)
 
 
-def run_in_session(usage, inner, x_display=True):
+def run_in_session(usage, inner, x_display=True, timeout_s=120):
     """The script's main: inner(executable) runs inside a session bus of its own, on which the
     accessibility bus starts when the program asks; skips when a tool it needs is missing. A
     script that brings its own display passes x_display=False."""
@@ -73,4 +73,4 @@ def run_in_session(usage, inner, x_display=True):
         skip("python3-pyatspi is not installed")
     env = dict(os.environ, KORVALEN_ATSPI_SESSION="1")
     return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env,
-                          timeout=120).returncode
+                          timeout=timeout_s).returncode

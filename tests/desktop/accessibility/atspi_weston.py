@@ -25,6 +25,9 @@ from atspi_session import application, run_in_session, skip, wait_for, walk
 SOCKET = "korvalen-test"
 FIRST_TICK_TIMEOUT_S = 50
 TIMEOUT_S = 30
+# The sanitizer build's native copy unwinds every allocation in full (see below) and starts
+# slowly on a machine busy with the other tests.
+START_TIMEOUT_S = 90
 
 
 def first_tick_time():
@@ -146,7 +149,7 @@ def press(node):
 
 
 def main_window_comes_up(pyatspi, copy):
-    copy.app = wait_for(lambda: application(pyatspi, copy.process.pid), TIMEOUT_S)
+    copy.app = wait_for(lambda: application(pyatspi, copy.process.pid), START_TIMEOUT_S)
     if copy.app is None:
         copy.fault("the program is not on the accessibility bus")
         return False
@@ -280,4 +283,4 @@ def inner(executable):
 if __name__ == "__main__":
     if not shutil.which("weston"):
         skip("weston is not installed (scripts/install-deps.sh test installs it)")
-    sys.exit(run_in_session(__doc__, inner, x_display=False))
+    sys.exit(run_in_session(__doc__, inner, x_display=False, timeout_s=280))
