@@ -10,8 +10,9 @@ namespace {
     class DesktopScreenSaver final : public core::ScreenSaverService {
     public:
         // Some desktops run a saver of their own beside the X server's, so any one counts, and
-        // ending tells all: each is harmless when the running saver is not its own. All three
-        // are asked, so that each keeps asking its service in the background.
+        // ending tells all: each is harmless when the running saver is not its own. Both bus
+        // services are looked at every time, so that each goes on asking its own in the
+        // background.
         bool is_active() override
         {
             const bool freedesktop = m_freedesktop.is_active();
