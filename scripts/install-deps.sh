@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config qt6-base-dev libcanberra-dev sound-theme-freedesktop libx11-dev libxss-dev
-    libsystemd-dev libqt6svg6 qt6-gtk-platformtheme)
+    libsystemd-dev libqt6svg6 qt6-gtk-platformtheme qt6-wayland)
 if [ "${1:-run}" = test ]; then
-    packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils
+    packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-utils weston xwayland
         poppler-utils imagemagick clang-format clang-tidy python3 cups-daemon cups-client openbox dunst
         dbus-daemon dbus-bin desktop-file-utils at-spi2-core python3-pyatspi dbus adwaita-qt6 faketime
         dpkg-dev file appstream man-db groff-base bsdextrautils)

@@ -9,6 +9,7 @@
 #include "platform/win16.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <string>
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
     qt::SilentBusFence fence;
     QApplication application(argc, argv);
     fence.close();
+    // A Wayland desktop shows no icon of a window's own: it finds the window's launcher, and
+    // with it the icon, by this name, whatever the executable is called.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvalen"));
     qt::QtBackend backend;
     core::install_backend(&backend);
     core::install_resources(ModuleResources());

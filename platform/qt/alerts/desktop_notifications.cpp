@@ -23,6 +23,7 @@ namespace {
     constexpr uchar critical_urgency = 2;
     constexpr int never_expires = 0;
     constexpr int icon_size_px = 64;
+    constexpr const char* activation_variable = "XDG_ACTIVATION_TOKEN";
 
     QDBusMessage call(const QString& method)
     {
@@ -62,6 +63,8 @@ void DesktopNotifications::announce(int box, const core::AlertNotice& notice, co
     if (!m_listening) {
         m_listening = bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
             SLOT(action_invoked(uint, QString)));
+        bus.connect(QString(), path, interface, QStringLiteral("ActivationToken"), this,
+            SLOT(activation_token(uint, QString)));
     }
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(critical_urgency));
@@ -106,6 +109,7 @@ void DesktopNotifications::withdraw(int box)
     if (shown == m_shown.end())
         return;
     close(shown->second);
+    m_tokens.erase(shown->second);
     m_shown.erase(shown);
 }
 
@@ -118,6 +122,11 @@ void DesktopNotifications::close(uint notification)
 
 void DesktopNotifications::action_invoked(uint notification, const QString& action)
 {
+    QByteArray token;
+    if (const auto sent = m_tokens.find(notification); sent != m_tokens.end()) {
+        token = sent->second;
+        m_tokens.erase(sent);
+    }
     const bool snooze = action == snooze_action;
     if (!snooze && action != default_action && action != show_action)
         return;
@@ -127,7 +136,24 @@ void DesktopNotifications::action_invoked(uint notification, const QString& acti
     if (found == m_shown.end())
         return;
     const int box = found->first;
-    (snooze ? m_snooze : m_bring_to_front)(box);
+    if (snooze) {
+        m_snooze(box);
+        return;
+    }
+    // Only for this activation: the programs the scheduler starts must not inherit it.
+    if (!token.isEmpty())
+        qputenv(activation_variable, token);
+    m_bring_to_front(box);
+    if (!token.isEmpty())
+        qunsetenv(activation_variable);
+}
+
+void DesktopNotifications::activation_token(uint notification, const QString& token)
+{
+    for (const auto& [box, shown] : m_shown) {
+        if (shown == notification)
+            m_tokens[notification] = token.toUtf8();
+    }
 }
 
 } // namespace qt

@@ -1,5 +1,5 @@
-// Whether a graphical desktop can be reached, checked before Qt starts: Qt ends the process
-// with a core dump when it cannot open its display.
+// Whether a graphical desktop (a Wayland compositor or an X server) can be reached, checked
+// before Qt starts: Qt ends the process with a core dump when it cannot open its display.
 #pragma once
 
 #include <string>

@@ -5,30 +5,35 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <utility>
+
 namespace qt {
 
-namespace {
+const DBusScreenSaver::Names DBusScreenSaver::freedesktop { QStringLiteral(
+                                                                "org.freedesktop.ScreenSaver"),
+    QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver") };
+const DBusScreenSaver::Names DBusScreenSaver::gnome { QStringLiteral("org.gnome.ScreenSaver"),
+    QStringLiteral("/org/gnome/ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver") };
 
-    const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
-    const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
-    const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
-
-    QDBusMessage call(const QString& method)
-    {
-        return QDBusMessage::createMethodCall(service, path, interface, method);
-    }
-
-} // namespace
-
-DBusScreenSaver::DBusScreenSaver()
+DBusScreenSaver::DBusScreenSaver(Names names)
+    : m_names(std::move(names))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
     // From any sender: naming the service would make Qt ask the bus for its owner and wait.
-    bus.connect(QString(), path, interface, QStringLiteral("ActiveChanged"), this,
+    bus.connect(QString(), m_names.path, m_names.interface, QStringLiteral("ActiveChanged"), this,
         SLOT(active_changed(bool)));
     ask();
+}
+
+// Only a saver that runs is asked: a call must not start one that the bus could start.
+QDBusMessage DBusScreenSaver::call(const QString& method) const
+{
+    QDBusMessage message
+        = QDBusMessage::createMethodCall(m_names.service, m_names.path, m_names.interface, method);
+    message.setAutoStartService(false);
+    return message;
 }
 
 bool DBusScreenSaver::is_active()

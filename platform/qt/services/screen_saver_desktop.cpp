@@ -9,18 +9,27 @@ namespace {
 
     class DesktopScreenSaver final : public core::ScreenSaverService {
     public:
-        // Some desktops run a saver of their own beside the X server's, so either one counts, and
-        // ending tells both: each is harmless when the running saver is not its own.
-        bool is_active() override { return m_dbus.is_active() || m_x11.is_active(); }
+        // Some desktops run a saver of their own beside the X server's, so any one counts, and
+        // ending tells all: each is harmless when the running saver is not its own. Both bus
+        // services are looked at every time, so that each goes on asking its own in the
+        // background.
+        bool is_active() override
+        {
+            const bool freedesktop = m_freedesktop.is_active();
+            const bool gnome = m_gnome.is_active();
+            return m_x11.is_active() || freedesktop || gnome;
+        }
 
         void end() override
         {
-            m_dbus.end();
+            m_freedesktop.end();
+            m_gnome.end();
             m_x11.end();
         }
 
     private:
-        DBusScreenSaver m_dbus;
+        DBusScreenSaver m_freedesktop { DBusScreenSaver::freedesktop };
+        DBusScreenSaver m_gnome { DBusScreenSaver::gnome };
         X11ScreenSaver m_x11;
     };
 

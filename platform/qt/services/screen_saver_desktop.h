@@ -1,5 +1,5 @@
-// The desktop back end's screen saver service: the freedesktop ScreenSaver service on the
-// session bus, and the X server's own screen saver.
+// The desktop back end's screen saver service: the freedesktop and the GNOME screen saver
+// services on the session bus, and the X server's own screen saver.
 #pragma once
 
 #include "platform/core/services/screen_saver_service.h"

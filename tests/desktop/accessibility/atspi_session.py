@@ -53,17 +53,18 @@ def press(window, *keys):
         xdotool("key", key)
 
 
-def run_in_session(usage, inner):
+def run_in_session(usage, inner, x_display=True, timeout_s=120):
     """The script's main: inner(executable) runs inside a session bus of its own, on which the
-    accessibility bus starts when the program asks; skips when a tool it needs is missing."""
+    accessibility bus starts when the program asks; skips when a tool it needs is missing. A
+    script that brings its own display passes x_display=False."""
     if len(sys.argv) != 2:
         print(usage)
         return 2
     if os.environ.get("KORVALEN_ATSPI_SESSION") == "1":
         return inner(sys.argv[1])
-    if not os.environ.get("DISPLAY"):
+    if x_display and not os.environ.get("DISPLAY"):
         skip("no X display")
-    for tool in ("dbus-run-session", "xdotool"):
+    for tool in ("dbus-run-session", "xdotool") if x_display else ("dbus-run-session",):
         if not shutil.which(tool):
             skip(tool + " is not installed")
     try:
@@ -72,4 +73,4 @@ def run_in_session(usage, inner):
         skip("python3-pyatspi is not installed")
     env = dict(os.environ, KORVALEN_ATSPI_SESSION="1")
     return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env,
-                          timeout=120).returncode
+                          timeout=timeout_s).returncode
