@@ -81,9 +81,8 @@ TEST(NotificationActivation, TheServersTokenGoesWithTheBoxToTheFrontAndNoFurther
         server_bus.connection().registerVirtualObject(kPath, &server, QDBusConnection::SingleNode));
 
     std::vector<Activation> activations;
-    qt::DesktopNotifications notifications([&](int box) {
-        activations.push_back({ box, activation_variable() });
-    });
+    qt::DesktopNotifications notifications(
+        [&](int box) { activations.push_back({ box, activation_variable() }); }, [](int) {});
     notifications.announce(3, core::AlertNotice { "Korvalen ALARM", "Tea time" }, QIcon());
     ASSERT_TRUE(wait_until(
         [&] {
