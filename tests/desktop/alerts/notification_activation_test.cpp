@@ -82,7 +82,10 @@ TEST(NotificationActivation, TheServersTokenGoesWithTheBoxToTheFrontAndNoFurther
 
     std::vector<Activation> activations;
     qt::DesktopNotifications notifications(
-        [&](int box) { activations.push_back({ box, activation_variable() }); }, [](int) {});
+        [&](int box) {
+            activations.push_back({ box, activation_variable() });
+        },
+        [](int) {});
     notifications.announce(3, core::AlertNotice { "Korvalen ALARM", "Tea time" }, QIcon());
     ASSERT_TRUE(wait_until(
         [&] {
