@@ -55,7 +55,9 @@ TEST(DesktopCommandLine, VersionPrintsOneLineAndExitsWithZero)
     ProgramCopy copy;
     const CommandResult version = ask_without_display(copy, "--version");
     EXPECT_EQ(version.exit_code, 0);
-    EXPECT_TRUE(std::regex_match(version.output, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+    // A build from a tree with changes not committed says so in its version.
+    EXPECT_TRUE(std::regex_match(
+        version.output, std::regex("Korvalen [0-9]+\\.[0-9]+\\.[0-9]+(\\+dirty)?\n")))
         << version.output;
 }
 

@@ -1,11 +1,10 @@
 // The program's headless tests' main: the test bed gets the program's resources, a bed that ends
-// with something left running fails the test that made it, and the state and data folders are the
-// run's own.
+// with something left running fails the test that made it, and the state, data and configuration
+// folders are the run's own.
 #include "platform/api/resources.h"
 #include "platform/headless/test_bed.h"
 #include "tests/support/leftover_report.h"
-#include "tests/support/private_data_home.h"
-#include "tests/support/private_state_home.h"
+#include "tests/support/private_user_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +14,7 @@
 int main(int argc, char** argv)
 try {
     testing::InitGoogleTest(&argc, argv);
-    const PrivateStateHome state_home;
-    const PrivateDataHome data_home;
+    const PrivateUserFolders user_folders;
     headless::TestBed::set_default_resources(&ModuleResources());
     test_support::fail_tests_that_leave_leftovers();
     return RUN_ALL_TESTS();
