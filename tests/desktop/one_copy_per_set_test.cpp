@@ -50,10 +50,19 @@ TEST_F(OneCopyPerSet, ALaunchOfAnOpenSetBringsItsWindowForwardAndEnds)
     m_copy.write_schedule("[Schedule1-Entry1]\r\nTitle=Backup\r\nEnabled=0\r\n");
     const std::string before = m_copy.schedule();
     ASSERT_NO_FATAL_FAILURE(start({ "1" }, "Korvalen 1"));
-    // The user has put the window out of sight.
+    // The user has put the window out of sight and works in another program, from which the
+    // window manager does not let a window take the keyboard without a fresh time stamp.
     minimize(m_window);
     ASSERT_TRUE(wait_until([&] { return !is_viewable(m_window); }, kProgramTimeout))
         << "the window manager did not minimise the window";
+    ChildProcess other_client(
+        { "/usr/bin/env", "xmessage", "-title", "Other client", "Typing a letter here" }, "/",
+        "/dev/null");
+    std::optional<WindowId> other = wait_for_window("Other client", kProgramTimeout);
+    ASSERT_TRUE(other) << "xmessage did not show";
+    activate(*other);
+    ASSERT_TRUE(wait_until([&] { return active_window() == *other; }, kProgramTimeout));
+    press_keys(*other, { "shift" });
 
     auto second = m_copy.start({ "abc" }); // no digits: set 1 as well
     std::optional<int> status = second->wait_for_exit(kProgramTimeout);
