@@ -1,6 +1,8 @@
 #include "platform/system/activation_socket.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,22 @@ namespace {
         socklen_t size = sizeof peer;
         return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
             && peer.uid == ::geteuid();
+    }
+
+    // A signal that interrupts the wait does not shorten it.
+    bool wait_for_input(int fd, std::chrono::milliseconds timeout)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + timeout;
+        for (;;) {
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd wait { fd, POLLIN, 0 };
+            const int ready
+                = ::poll(&wait, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+            if (ready >= 0 || errno != EINTR)
+                return ready == 1;
+        }
     }
 
     // The folder part of the path a socket of this module has.
@@ -146,10 +164,9 @@ bool ask_to_come_forward(const std::string& path, std::chrono::milliseconds time
     bool answered = false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
         && peer_is_this_user(fd)) {
-        pollfd wait { fd, POLLIN, 0 };
         char answer = 0;
-        answered = ::poll(&wait, 1, static_cast<int>(timeout.count())) == 1
-            && ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1 && answer == kAnswer;
+        answered = wait_for_input(fd, timeout) && ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1
+            && answer == kAnswer;
     }
     ::close(fd);
     return answered;
