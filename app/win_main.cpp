@@ -1,5 +1,6 @@
 #include "app/entry_menu_titles.h"
 #include "app/exit_codes.h"
+#include "app/main_window_place.h"
 #include "app/main_window_size.h"
 #include "app/message_loop.h"
 #include "app/path_names.h"
@@ -33,6 +34,28 @@ HWND create_main_window()
     return CreateWindow(szAppName, szWinTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
         kMainLeft * nWndx / 4, kMainTop * nWndy / 8, kMainWidth * nWndx / 4,
         kMainHeight * nWndy / 8, 0, 0, hInst, nullptr);
+}
+
+// Before the window is shown: it stands off from the windows of the copies open before it.
+void cascade_main_window(int slot)
+{
+    RECT usual {};
+    GetWindowRect(hWndMain, &usual);
+    const int step_px = kCascadeStep * HIWORD(GetDialogBaseUnits()) / 8;
+    const POINT origin = cascaded_main_window_origin(
+        usual, slot, step_px, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    MoveWindow(
+        hWndMain, origin.x, origin.y, usual.right - usual.left, usual.bottom - usual.top, FALSE);
+}
+
+// The box for a launch of a set whose open copy did not answer the call to come forward.
+void tell_set_open_elsewhere()
+{
+    std::snprintf(szString, sizeof szString,
+        "Schedule set %d is already open in another Korvalen window, which does not answer.\n"
+        "Switch to that window, or start Korvalen with another set number.",
+        nSchedule);
+    start_up_message(szString);
 }
 
 UINT start_check_timer()
@@ -104,13 +127,14 @@ std::int16_t WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmd
         return give_up_start(kExitPathTooLong);
     const SetClaim claim = ClaimScheduleSet(szIniFile, nSchedule);
     if (claim == SetClaim::OpenElsewhere) {
-        std::snprintf(szString, sizeof szString,
-            "Schedule set %d is already open in another Korvalen window.\nSwitch to that window, "
-            "or start Korvalen with another set number.",
-            nSchedule);
-        start_up_message(szString);
+        if (ActivateScheduleSet(szIniFile, nSchedule))
+            return give_up_start(kExitSetBroughtForward);
+        tell_set_open_elsewhere();
         return give_up_start(kExitSetAlreadyOpen);
     }
+    if (claim == SetClaim::Held)
+        ListenForScheduleSet(szIniFile, nSchedule, hWndMain);
+    cascade_main_window(ScheduleSetWindowSlot());
     LoadSchedule();
     open_run_history();
     find_missed_at_start_up();

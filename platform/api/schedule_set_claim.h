@@ -22,5 +22,19 @@ enum class SetClaim {
 // name, also where it is a link.
 SetClaim ClaimScheduleSet(LPCSTR lpszIniFile, int nSet);
 
-// Gives up the claim this process holds, if any.
+// Gives up the claim this process holds, if any, and stops listening for the set.
 void ReleaseScheduleSet();
+
+// Where this copy's main window stands among the open copies' windows: 0 for the first, 1 for
+// a window opened while that one is open, and so on, the lowest place no running copy holds. 0
+// when the copy holds no claim.
+int ScheduleSetWindowSlot();
+
+// Asks the running copy that holds the set to bring its window forward; TRUE once it has said it
+// will. FALSE when that copy cannot be reached (it listens nowhere, or does not answer in time).
+BOOL ActivateScheduleSet(LPCSTR lpszIniFile, int nSet);
+
+// While this copy holds its set, another launch of the set brings hWnd forward (or the box open
+// over it) instead of starting. Only other processes of the same user are heard, and their
+// requests can do nothing else.
+void ListenForScheduleSet(LPCSTR lpszIniFile, int nSet, HWND hWnd);

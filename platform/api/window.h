@@ -60,6 +60,11 @@ BOOL SetWindowValue(HWND window, LPCSTR text);
 // Geometry. Child windows are placed in their parent's client coordinates.
 void GetWindowRect(HWND window, RECT* rect);
 void GetClientRect(HWND window, RECT* rect);
+// SM_CXSCREEN and SM_CYSCREEN: how far right and down a window may go on the screen, in pixels
+// (desktop panels at the right or bottom edge are left out).
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+int GetSystemMetrics(int nIndex);
 void ClientToScreen(HWND window, POINT* point);
 void ScreenToClient(HWND window, POINT* point);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);

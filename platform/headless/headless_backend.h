@@ -47,6 +47,8 @@ public:
     void show_message_box(const core::MessageBoxRequest& box) override;
     void close_message_box(int id) override;
     void set_cursor(core::CursorShape shape) override { m_cursor = shape; }
+    // The test bed's screen.
+    RECT work_area() override { return { 0, 0, 1024, 768 }; }
     void show_notification(const std::string& summary, const std::string& body) override
     {
         m_notifications.push_back({ summary, body, m_now_ms });

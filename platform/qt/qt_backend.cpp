@@ -8,6 +8,7 @@
 #include "platform/qt/alerts/plain_notification.h"
 #include "platform/qt/base/layer_text.h"
 #include "platform/qt/services/screen_saver_desktop.h"
+#include "platform/qt/services/window_activation.h"
 #include "platform/qt/widgets/button_widgets.h"
 #include "platform/qt/widgets/dialog_font.h"
 #include "platform/qt/widgets/layer_style.h"
@@ -17,7 +18,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -220,6 +223,26 @@ void QtBackend::set_cursor(core::CursorShape shape)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+RECT QtBackend::work_area()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return { 0, 0, 0, 0 };
+    const QRect area = screen->availableGeometry();
+    return { area.left(), area.top(), area.left() + area.width(), area.top() + area.height() };
+}
+
+void QtBackend::bring_forward(HWND window)
+{
+    if (QWidget* widget = native_window_of(window))
+        qt::bring_forward(*widget);
+}
+
+void QtBackend::watch_descriptor(int fd, const std::function<void()>& readable)
+{
+    m_descriptor_watches.watch(fd, readable);
 }
 
 void QtBackend::show_notification(const std::string& summary, const std::string& body)

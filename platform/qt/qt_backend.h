@@ -10,6 +10,7 @@
 #include "platform/qt/help/help_viewer.h"
 #include "platform/qt/input/input_filter.h"
 #include "platform/qt/printing/print_module.h"
+#include "platform/qt/services/descriptor_watches.h"
 #include "platform/qt/services/sleep_watch.h"
 
 #include <QPointer>
@@ -48,6 +49,10 @@ public:
     void close_message_box(int id) override;
 
     void set_cursor(core::CursorShape shape) override;
+    RECT work_area() override;
+    void bring_forward(HWND window) override;
+    bool watches_descriptors() const override { return true; }
+    void watch_descriptor(int fd, const std::function<void()>& readable) override;
 
     void show_notification(const std::string& summary, const std::string& body) override;
 
@@ -77,6 +82,7 @@ private:
     HelpViewer m_help;
     QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     SleepWatch m_sleep_watch;
+    DescriptorWatches m_descriptor_watches;
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;
     int m_system_base_unit_x = 0;

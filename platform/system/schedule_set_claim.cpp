@@ -1,5 +1,7 @@
 #include "platform/api/schedule_set_claim.h"
 
+#include "platform/system/set_listener.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -11,6 +13,13 @@ namespace {
 
 // The open lock file that holds this process's claim, or -1.
 int g_claim_fd = -1;
+// The window place this process holds beside its claim.
+int g_window_slot = 0;
+
+// Past the sets' bytes (a set number has 16 bits), one byte per window place: a copy locks the
+// lowest free one, so that its window stands off from those of the copies open before it.
+constexpr off_t kFirstSlotByte = 0x10000;
+constexpr int kWindowSlots = 64;
 
 // A claim is a write lock, which needs the file open for writing only. Anyone who can open the
 // file can lock a byte of it, and a read lock on a set's byte would keep that set from being
@@ -99,6 +108,17 @@ SetClaim claim_set_byte(int fd, int set)
     return SetClaim::OpenElsewhere;
 }
 
+int take_window_slot(int fd)
+{
+    for (int slot = 0; slot < kWindowSlots; ++slot) {
+        struct flock byte = set_byte(F_WRLCK, 0);
+        byte.l_start = kFirstSlotByte + slot;
+        if (::fcntl(fd, F_OFD_SETLK, &byte) == 0)
+            return slot;
+    }
+    return 0;
+}
+
 } // namespace
 
 SetClaim ClaimScheduleSet(LPCSTR lpszIniFile, int nSet)
@@ -108,16 +128,21 @@ SetClaim ClaimScheduleSet(LPCSTR lpszIniFile, int nSet)
     if (fd < 0)
         return SetClaim::NotKept;
     const SetClaim claim = claim_set_byte(fd, nSet);
-    if (claim == SetClaim::Held)
+    if (claim == SetClaim::Held) {
         g_claim_fd = fd;
-    else
+        g_window_slot = take_window_slot(fd);
+    } else
         ::close(fd);
     return claim;
 }
 
 void ReleaseScheduleSet()
 {
+    sys::stop_listening_for_set();
     if (g_claim_fd >= 0)
         ::close(g_claim_fd);
     g_claim_fd = -1;
+    g_window_slot = 0;
 }
+
+int ScheduleSetWindowSlot() { return g_window_slot; }

@@ -1,11 +1,15 @@
 // One running copy per set: a copy claims its set beside the schedule file and a second copy on
 // that set stops at start-up, while a lock that no copy takes keeps no set from starting.
 #include "app/exit_codes.h"
+#include "app/main_window_place.h"
+#include "app/main_window_size.h"
 #include "platform/core/windows/registry.h"
 #include "platform/headless/test_bed.h"
+#include "platform/system/activation_socket.h"
 #include "platform/win16.h"
 #include "program/control_ids.h"
 #include "program/globals.h"
+#include "tests/support/environment_guard.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_dir.h"
@@ -15,9 +19,11 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <grp.h>
 #include <optional>
 #include <ostream>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,6 +48,7 @@ public:
     OtherCopy& operator=(const OtherCopy&) = delete;
 
     bool held() const { return m_held; }
+    int descriptor() const { return m_fd; }
     static std::string lock_file(const ProgramDir& program)
     {
         return program.schedule_file() + ".sets.lock";
@@ -61,8 +68,56 @@ private:
     bool m_held = false;
 };
 
-TEST(ScheduleSetClaim, ASecondCopyOnAnOpenSetSaysSoAndLeavesTheFileAlone)
+// A copy that holds the set and listens for it, in another thread of the test: it answers the
+// first request that comes within the wait.
+class ListeningCopy {
+public:
+    ListeningCopy(const ProgramDir& program, int set)
+        : m_claim(program, set)
+        , m_listener(sys::activation_socket_path(program.schedule_file(), set))
+        , m_answered(std::async(std::launch::async, [this] {
+            pollfd readable { m_listener.descriptor(), POLLIN, 0 };
+            return ::poll(&readable, 1, 30000) == 1 && m_listener.take_requests();
+        }))
+    {
+    }
+    bool listening() const { return m_claim.held() && m_listener.descriptor() >= 0; }
+    bool answered() { return m_answered.get(); }
+
+private:
+    OtherCopy m_claim;
+    sys::ActivationListener m_listener;
+    std::future<bool> m_answered;
+};
+
+// A private runtime folder, where the copies' sockets go.
+class PrivateRuntimeDir {
+    TempDir m_dir;
+    EnvironmentGuard m_variable { "XDG_RUNTIME_DIR", m_dir.path().c_str() };
+};
+
+TEST(ScheduleSetClaim, ASecondCopyOnAnOpenSetBringsThatWindowForwardAndEnds)
 {
+    const PrivateRuntimeDir runtime;
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    program.write(1, "Title", "Backup");
+    const std::string before = read_bytes(program.schedule_file());
+    ListeningCopy first(program, 1);
+    ASSERT_TRUE(first.listening());
+
+    EXPECT_EQ(program.run(), 0);
+
+    EXPECT_TRUE(first.answered());
+    EXPECT_TRUE(bed.message_boxes().empty());
+    EXPECT_EQ(read_bytes(program.schedule_file()), before);
+    EXPECT_TRUE(core::top_level_windows().empty());
+}
+
+// The open copy does not listen (an older version, or no runtime folder): the box, and code 5.
+TEST(ScheduleSetClaim, ASecondCopyOnAnOpenSetThatDoesNotAnswerSaysSoAndLeavesTheFileAlone)
+{
+    const PrivateRuntimeDir runtime;
     headless::TestBed bed;
     const ProgramDir program(bed);
     program.write(1, "Title", "Backup");
@@ -75,8 +130,8 @@ TEST(ScheduleSetClaim, ASecondCopyOnAnOpenSetSaysSoAndLeavesTheFileAlone)
 
     ASSERT_EQ(bed.message_boxes().size(), 1u);
     EXPECT_EQ(bed.message_boxes()[0].text,
-        "Schedule set 1 is already open in another Korvalen window.\nSwitch to that window, or "
-        "start Korvalen with another set number.");
+        "Schedule set 1 is already open in another Korvalen window, which does not answer.\n"
+        "Switch to that window, or start Korvalen with another set number.");
     EXPECT_EQ(bed.message_boxes()[0].owner, 0);
     EXPECT_EQ(read_bytes(program.schedule_file()), before);
     EXPECT_TRUE(core::top_level_windows().empty());
@@ -97,6 +152,36 @@ TEST(ScheduleSetClaim, CopiesOnOtherSetsRunAndAnEndedCopyLetsGoOfItsSet)
     EXPECT_TRUE(bed.message_boxes().empty());
     EXPECT_TRUE(held_while_running);
     EXPECT_TRUE(OtherCopy(program, 1).held());
+}
+
+// The window place of a copy open before: the lowest one, beside that copy's own set.
+TEST(ScheduleSetClaim, AWindowOpenedWhileAnotherCopysIsOpenStandsAStepOff)
+{
+    headless::TestBed bed;
+    const ProgramDir program(bed);
+    const OtherCopy other_set(program, 2);
+    ASSERT_TRUE(other_set.held());
+    struct flock first_place { };
+    first_place.l_type = F_WRLCK;
+    first_place.l_whence = SEEK_SET;
+    first_place.l_start = 0x10000;
+    first_place.l_len = 1;
+    ASSERT_EQ(::fcntl(other_set.descriptor(), F_OFD_SETLK, &first_place), 0);
+    RECT window {};
+    int unit_x = 0, unit_y = 0;
+    bed.then([&] {
+           GetWindowRect(hWndMain, &window);
+           unit_x = LOWORD(GetDialogBaseUnits());
+           unit_y = HIWORD(GetDialogBaseUnits());
+       })
+        .close_main();
+
+    EXPECT_EQ(program.run(), 0);
+
+    const int step = kCascadeStep * unit_y / 8;
+    EXPECT_EQ(window.left, kMainLeft * unit_x / 4 + step);
+    EXPECT_EQ(window.top, kMainTop * unit_y / 8 + step);
+    EXPECT_EQ(window.right - window.left, kMainWidth * unit_x / 4);
 }
 
 struct PlantedClaimFileCase {

@@ -7,6 +7,7 @@
 #include "platform/core/windows/window.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,17 @@ public:
     virtual void close_message_box(int id) = 0;
 
     virtual void set_cursor(CursorShape shape) = 0;
+
+    // The part of the screen that windows may take, in pixels: without the desktop's panels.
+    virtual RECT work_area() = 0;
+    // Whether the back end waits on descriptors of the layer's while it waits for input; the test
+    // bed waits on none. The two calls below are made only where it does.
+    virtual bool watches_descriptors() const { return false; }
+    // Calls `readable` from the native wait whenever the descriptor has input; an empty function
+    // ends the watch.
+    virtual void watch_descriptor(int /*fd*/, const std::function<void()>& /*readable*/) { }
+    // Restores, raises and activates a top-level window, as the user's pick in a taskbar does.
+    virtual void bring_forward(HWND /*window*/) { }
 
     // A desktop notification of normal urgency; returns at once, never waiting for it to show.
     virtual void show_notification(const std::string& summary, const std::string& body) = 0;

@@ -49,6 +49,19 @@ void GetWindowRect(HWND window, RECT* rect)
     }
 }
 
+int GetSystemMetrics(int nIndex)
+{
+    const RECT area = backend().work_area();
+    switch (nIndex) {
+    case SM_CXSCREEN:
+        return area.right;
+    case SM_CYSCREEN:
+        return area.bottom;
+    default:
+        return 0;
+    }
+}
+
 void GetClientRect(HWND window, RECT* rect)
 {
     Window* record = window_record(window);

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace qt {
 
@@ -93,8 +94,10 @@ namespace {
     // manager's close button answers as Escape does.
     class LayerMessageBox final : public QMessageBox {
     public:
-        LayerMessageBox(UINT style, const std::vector<std::string>& labels, QWidget* parent)
+        LayerMessageBox(
+            UINT style, const std::vector<std::string>& labels, QWidget* parent, BoxStack& stack)
             : QMessageBox(parent)
+            , m_stack(stack)
         {
             QMessageBox::StandardButtons buttons = buttons_of(style);
             setStandardButtons(buttons);
@@ -122,6 +125,13 @@ namespace {
         }
 
     protected:
+        void showEvent(QShowEvent* event) override
+        {
+            QMessageBox::showEvent(event);
+            if (!event->spontaneous())
+                m_stack.place(*this);
+        }
+
         void keyPressEvent(QKeyEvent* event) override
         {
             if (!m_escape && event->matches(QKeySequence::Cancel))
@@ -159,6 +169,7 @@ namespace {
             }
         }
 
+        BoxStack& m_stack;
         QAbstractButton* m_escape = nullptr;
         QAbstractButton* m_snooze = nullptr;
     };
@@ -185,13 +196,13 @@ void MessageBoxes::show(const core::MessageBoxRequest& request, QWidget* owner_w
     // An open menu would keep the box from taking the mouse and the keyboard.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    auto* box = new LayerMessageBox(request.style, request.labels, parent);
+    auto* box = new LayerMessageBox(request.style, request.labels, parent, m_stack);
     box->setWindowTitle(layer_text(request.caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(layer_text(request.text));
     // A screen reader announces the box, an alert, with its message.
     box->setAccessibleDescription(layer_text(request.text));
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_stack.add(*box, request.alert.has_value());
     fit_frame(*box, request.caption);
     const QIcon icon = owner_window ? owner_window->windowIcon() : QApplication::windowIcon();
     box->setWindowIcon(icon);

@@ -1,9 +1,11 @@
-// Message boxes on Qt: real QMessageBoxes shown without blocking, application-modal and above
-// other windows; the answer goes back to the layer. An alert box is marked urgent, guarded
-// against keys in its first second, and shown as a desktop notification while it is open.
+// Message boxes on Qt: real QMessageBoxes shown without blocking, application-modal, above other
+// windows and cascaded clear of each other; the answer goes back to the layer. An alert box is
+// marked urgent, guarded against keys in its first second, and shown as a desktop notification
+// while it is open.
 #pragma once
 
 #include "platform/core/backend/backend.h"
+#include "platform/qt/alerts/box_stack.h"
 #include "platform/qt/alerts/desktop_notifications.h"
 
 #include <QMessageBox>
@@ -38,6 +40,7 @@ private:
     void bring_to_front(int id);
     void snooze(int id);
 
+    BoxStack m_stack;
     std::map<int, OpenBox> m_open;
     std::vector<OpenBox> m_answered;
     DesktopNotifications m_notifications { [this](int id) { bring_to_front(id); },
