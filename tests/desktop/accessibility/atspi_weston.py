@@ -162,7 +162,7 @@ def main_window_comes_up(pyatspi, copy):
 
 def change_panel_opens_and_closes(copy):
     change = find(copy.app, "menu item", "Change Program...")
-    entry = find(change, "menu item", "2") if change else None
+    entry = find(change, "menu item", "2 Program 2") if change else None
     if entry is None:
         copy.fault("no File, Change Program..., 2 in the menu")
         return
@@ -178,7 +178,7 @@ def change_panel_opens_and_closes(copy):
 
 
 def report_is_printed(copy):
-    item = find(copy.app, "menu item", "Print Schedules\tCtrl+P")
+    item = find(copy.app, "menu item", "Print Schedules")
     if item is None:
         copy.fault("no File, Print Schedules in the menu")
         return
@@ -211,7 +211,7 @@ def alarm_box_shows_and_ok_answers_it(copy):
 
 
 def exit_ends_the_program(copy):
-    item = find(copy.app, "menu item", "Exit\tCtrl+Q")
+    item = find(copy.app, "menu item", "Exit")
     if item is None:
         copy.fault("no File, Exit in the menu")
         return
