@@ -1,3 +1,4 @@
+#include "app/check_timer.h"
 #include "app/exit_codes.h"
 #include "app/main_window_size.h"
 #include "app/message_loop.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr UINT kCheckTimerId = 1234;
-constexpr UINT kCheckInterval_ms = 30000;
-
 void start_up_message(LPCSTR text) { MessageBox(0, text, nullptr, MB_ICONEXCLAMATION); }
 
 HWND create_main_window()
@@ -35,10 +33,10 @@ HWND create_main_window()
 
 UINT start_check_timer()
 {
-    const UINT uTimer = SetTimer(hWndMain, kCheckTimerId, kCheckInterval_ms, nullptr);
-    if (uTimer == 0)
-        MessageBox(hWndMain, "Error setting timer", nullptr, MB_OK);
-    return uTimer;
+    if (aim_check_timer())
+        return kCheckTimerId;
+    MessageBox(hWndMain, "Error setting timer", nullptr, MB_OK);
+    return 0;
 }
 
 // Start-up stops: the hidden main window, the class and the claim on the set go.

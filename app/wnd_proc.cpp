@@ -1,5 +1,6 @@
 #include "app/wnd_proc.h"
 
+#include "app/check_timer.h"
 #include "app/menu_commands.h"
 #include "app/missed_runs_offer.h"
 #include "app/panel_commands.h"
@@ -23,10 +24,16 @@ LRESULT on_paint(HWND hWnd)
     return 0;
 }
 
-// The history's file is trimmed after the check, so no start waits for it. The list's tips
-// follow the clock: a fire window passed, a new day.
+// The next tick is aimed before the check, whose boxes may hold it up for long: the checks
+// nested inside them keep to the wall clock's :00 and :30. The history's file is trimmed after
+// the check, so no start waits for it. The list's tips follow the clock: a fire window passed,
+// a new day.
 LRESULT on_timer()
 {
+    const bool early = tick_is_early(ClockTimeMs());
+    aim_check_timer();
+    if (early)
+        return 0;
     find_missed_before_check();
     CheckTimes(1);
     note_check_done();

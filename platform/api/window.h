@@ -5,6 +5,7 @@
 #include "platform/api/styles.h"
 #include "platform/api/types.h"
 
+#include <cstdint>
 #include <ctime>
 
 struct WNDCLASS {
@@ -96,6 +97,8 @@ std::tm ClockLocalTime(std::time_t when);
 // Milliseconds on the monotonic clock that the timers run on. It stands still while the computer
 // sleeps and does not move when the wall clock is set.
 DWORD GetTickCount();
+// The same wall clock in milliseconds since the epoch.
+std::int64_t ClockTimeMs();
 
 // Focus.
 HWND SetFocus(HWND window);

@@ -27,7 +27,10 @@ public:
     HeadlessBackend(std::time_t wall_start, Script& script);
 
     std::int64_t monotonic_ms() override { return m_now_ms; }
-    std::int64_t wall_clock_s() override { return m_wall_start + m_wall_shift_s + m_now_ms / 1000; }
+    std::int64_t wall_clock_ms() override
+    {
+        return (m_wall_start + m_wall_shift_s) * 1000 + m_now_ms;
+    }
     // The wall clock is set to `now`, as the user, a time server or a wake from sleep sets it;
     // the monotonic clock and with it the timers go on as they were.
     void set_wall_clock(std::time_t now) { m_wall_shift_s = now - m_wall_start - m_now_ms / 1000; }

@@ -28,7 +28,7 @@ public:
     QtBackend& operator=(const QtBackend&) = delete;
 
     std::int64_t monotonic_ms() override;
-    std::int64_t wall_clock_s() override;
+    std::int64_t wall_clock_ms() override;
     void wait_for_input(std::int64_t deadline_ms) override;
 
     int base_unit_x() override;

@@ -11,6 +11,8 @@ std::time_t ClockTime()
                                : std::time(nullptr);
 }
 
+std::int64_t ClockTimeMs() { return core::backend().wall_clock_ms(); }
+
 std::tm ClockLocalTime(std::time_t when)
 {
     std::tm local {};
