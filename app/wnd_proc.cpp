@@ -24,16 +24,18 @@ LRESULT on_paint(HWND hWnd)
     return 0;
 }
 
-// The next tick is aimed before the check, whose boxes may hold it up for long: the checks
-// nested inside them keep to the wall clock's :00 and :30. The history's file is trimmed after
-// the check, so no start waits for it. The list's tips follow the clock: a fire window passed,
-// a new day.
-LRESULT on_timer()
+// Any timer's tick runs the check; the check timer's own tick first aims the next one, before
+// the check, whose boxes may hold it up for long: the checks nested inside them keep to the wall
+// clock's :00 and :30. The history's file is trimmed after the check, so no start waits for it.
+// The list's tips follow the clock: a fire window passed, a new day.
+LRESULT on_timer(WPARAM timer_id)
 {
-    const bool early = tick_is_early(ClockTimeMs());
-    aim_check_timer();
-    if (early)
-        return 0;
+    if (timer_id == kCheckTimerId) {
+        const bool early = tick_is_early(ClockTimeMs());
+        aim_check_timer();
+        if (early)
+            return 0;
+    }
     find_missed_before_check();
     CheckTimes(1);
     note_check_done();
@@ -47,6 +49,15 @@ LRESULT on_enter_idle()
 {
     record_alarms_shown();
     return 0;
+}
+
+// The timers stood still while the computer slept: the next tick is aimed at the wall clock again.
+LRESULT on_power_broadcast(WPARAM event)
+{
+    note_power_event(event);
+    if (event == PBT_APMRESUMESUSPEND)
+        aim_check_timer();
+    return TRUE;
 }
 
 LRESULT on_save_schedule()
@@ -81,14 +92,13 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         return on_paint(hWnd);
     case WM_TIMER:
-        return on_timer();
+        return on_timer(wParam);
     case WM_SAVESCHEDULE:
         return on_save_schedule();
     case WM_ENTERIDLE:
         return on_enter_idle();
     case WM_POWERBROADCAST:
-        note_power_event(wParam);
-        return TRUE;
+        return on_power_broadcast(wParam);
     case WM_OFFERMISSED:
         offer_missed_runs();
         return 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/backend/backend.h"
 
+#include <chrono>
 #include <ctime>
 
 // Without a back end (the command line's answers, before any display) the system's clock.
@@ -11,7 +12,13 @@ std::time_t ClockTime()
                                : std::time(nullptr);
 }
 
-std::int64_t ClockTimeMs() { return core::backend().wall_clock_ms(); }
+std::int64_t ClockTimeMs()
+{
+    using namespace std::chrono;
+    return core::has_backend()
+        ? core::backend().wall_clock_ms()
+        : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 std::tm ClockLocalTime(std::time_t when)
 {
