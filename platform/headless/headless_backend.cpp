@@ -29,6 +29,7 @@ void HeadlessBackend::show_message_box(const core::MessageBoxRequest& box)
     shown.shown_at_ms = m_now_ms;
     shown.alert = box.alert;
     shown.shown_at_wall_s = static_cast<std::time_t>(wall_clock_s());
+    shown.shown_at_wall_ms = wall_clock_ms();
     m_box_index[box.id] = m_boxes.size();
     m_boxes.push_back(shown);
 }

@@ -27,12 +27,15 @@ public:
     HeadlessBackend(std::time_t wall_start, Script& script);
 
     std::int64_t monotonic_ms() override { return m_now_ms; }
-    std::int64_t wall_clock_ms() override { return m_wall_start * 1000 + m_wall_shift_ms + m_now_ms; }
-    // The wall clock is set to `now`, on its second, as the user, a time server or a wake from
-    // sleep sets it; the monotonic clock and with it the timers go on as they were.
-    void set_wall_clock(std::time_t now)
+    std::int64_t wall_clock_ms() override
     {
-        m_wall_shift_ms = (now - m_wall_start) * 1000 - m_now_ms;
+        return m_wall_start * 1000 + m_wall_shift_ms + m_now_ms;
+    }
+    // The wall clock is set to now_ms since the epoch, as the user, a time server or a wake from
+    // sleep sets it; the monotonic clock and with it the timers go on as they were.
+    void set_wall_clock_ms(std::int64_t now_ms)
+    {
+        m_wall_shift_ms = now_ms - m_wall_start * 1000 - m_now_ms;
     }
     void wait_for_input(std::int64_t deadline_ms) override;
     int base_unit_x() override { return 8; }
