@@ -1,7 +1,8 @@
 // The time check's timer: a tick at seconds :00 and :30 of the wall clock, every 30 seconds,
-// so that an entry due in a minute is checked in that minute's first second. Each tick aims at
-// the next one afresh, which aligns the ticks again after the clock was set, after a wake from
-// sleep and after a check that a box held up.
+// so that an entry due in a minute is checked in that minute's first second. The timer keeps to
+// the monotonic clock, so each tick aims at the next one afresh: the ticks are on the wall clock
+// again from the tick after the clock was set, and right after a check that a box held up. A
+// wake from sleep, which the monotonic clock does not count, aims it as well.
 #pragma once
 
 #include "platform/win16.h"
