@@ -59,6 +59,9 @@ echo "idle: two minutes each" >&2
 "$probe" --idle-s 120 "$work/app/korvalen" 1 | sed "s/^/idle-korvalen /" >>"$work/desktop.txt"
 
 echo "the minute to the start and the alarm box: up to two minutes" >&2
+# On an X server of its own: one that has served many copies answers their boxes late.
+kill "$xvfb_pid" 2>/dev/null || true
+start_private_display
 bench/minute_to_start.sh "$build/korvalen" "$build/bench/tools/map_watch" "$work/tick" >"$work/tick.txt" || true
 
 python3 bench/table.py "$work/store.json" "$work/desktop.txt" "$work/tick.txt" "$work/panel.json"
