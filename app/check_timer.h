@@ -1,8 +1,9 @@
 // The time check's timer: a tick at seconds :00 and :30 of the wall clock, every 30 seconds,
 // so that an entry due in a minute is checked in that minute's first second. The timer keeps to
-// the monotonic clock, so each tick aims at the next one afresh: the ticks are on the wall clock
-// again from the tick after the clock was set, and right after a check that a box held up. A
-// wake from sleep, which the monotonic clock does not count, aims it as well.
+// the monotonic clock, so each tick aims at the next one afresh, which also keeps the ticks that
+// follow a check a box held up on the wall clock; a set clock (WM_TIMECHANGE) and a wake from
+// sleep, which the monotonic clock does not count, aim it at once. Where no one tells of a set
+// clock, the tick after it aims the timer.
 #pragma once
 
 #include "platform/win16.h"

@@ -60,6 +60,13 @@ LRESULT on_power_broadcast(WPARAM event)
     return TRUE;
 }
 
+// The timer keeps to the monotonic clock, which a set wall clock leaves where it was.
+LRESULT on_time_change()
+{
+    aim_check_timer();
+    return 0;
+}
+
 LRESULT on_save_schedule()
 {
     SaveSchedule();
@@ -99,6 +106,8 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
         return on_enter_idle();
     case WM_POWERBROADCAST:
         return on_power_broadcast(wParam);
+    case WM_TIMECHANGE:
+        return on_time_change();
     case WM_OFFERMISSED:
         offer_missed_runs();
         return 0;

@@ -73,7 +73,8 @@ public:
     TestBed& wait(std::int64_t ms); // virtual time passes
     TestBed& wait_until(const std::string& local_time); // "YYYY-MM-DD HH:MM:SS"
     // The wall clock is set to local_time and plus_ms, forward or back, as by the user, a time
-    // server or a wake from sleep; the monotonic clock and the timers go on as they were.
+    // server or a wake from sleep; the monotonic clock and the timers go on as they were. The
+    // top-level windows are told with WM_TIMECHANGE, as the desktop tells them.
     TestBed& set_clock(const std::string& local_time, std::int64_t plus_ms = 0);
     TestBed& click(int id); // mouse click on control `id` of the newest window that has one
     TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text

@@ -38,7 +38,10 @@ TestBed& TestBed::set_clock(const std::string& local_time, std::int64_t plus_ms)
 {
     const std::int64_t now_ms = std::int64_t { parse_local_time(local_time) } * 1000 + plus_ms;
     HeadlessBackend& backend = *m_state->backend;
-    return then([&backend, now_ms] { backend.set_wall_clock_ms(now_ms); });
+    return then([&backend, now_ms] {
+        backend.set_wall_clock_ms(now_ms);
+        core::post_time_change();
+    });
 }
 
 TestBed& TestBed::click(int id)

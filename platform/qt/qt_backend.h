@@ -1,6 +1,6 @@
 // The desktop back end: the layer's windows as Qt widgets, native input handed to the core,
-// message boxes, the dialog font, the desktop's sound and screen saver services, and the
-// computer's sleep and wake.
+// message boxes, the dialog font, the desktop's sound and screen saver services, the computer's
+// sleep and wake, and a set wall clock.
 #pragma once
 
 #include "platform/core/backend/backend.h"
@@ -10,6 +10,7 @@
 #include "platform/qt/help/help_viewer.h"
 #include "platform/qt/input/input_filter.h"
 #include "platform/qt/printing/print_module.h"
+#include "platform/qt/services/clock_set_watch.h"
 #include "platform/qt/services/sleep_watch.h"
 
 #include <QPointer>
@@ -76,6 +77,7 @@ private:
     HelpViewer m_help;
     QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     SleepWatch m_sleep_watch;
+    ClockSetWatch m_clock_set_watch;
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;
     int m_system_base_unit_x = 0;

@@ -113,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(WallClock, TickAlignment,
         AlignCase { "StartJustAfterATick", "2026-12-21 08:59:31", nullptr, kOnTheirMinutes },
         AlignCase { "StartMidInterval", "2026-12-21 08:58:47", nullptr, kOnTheirMinutes },
         AlignCase { "StartJustBeforeATick", "2026-12-21 08:59:59", nullptr, kOnTheirMinutes },
-        // The tick after a set comes where the monotonic clock had it; the one after that is
-        // on the wall clock's second again.
+        // The desktop tells of a set clock, and the next tick is aimed at the wall clock anew.
         AlignCase { "ClockSetForward", "2026-12-21 08:50:00",
             [](headless::TestBed& bed, const ProgramDir&) {
                 bed.wait_until("2026-12-21 08:55:10").set_clock("2026-12-21 08:58:47");
@@ -129,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(WallClock, TickAlignment,
             [](headless::TestBed& bed, const ProgramDir&) {
                 bed.wait_until("2026-12-21 08:59:50").set_clock("2026-12-21 08:59:57");
             },
-            { { "Nine", "09:00:07.000" }, { "Two", "09:02:00.000" } } },
+            kOnTheirMinutes },
         // The tick comes a fifth of a second early and waits for its second.
         AlignCase { "ClockSetBackAFifthOfASecond", "2026-12-21 08:50:00",
             [](headless::TestBed& bed, const ProgramDir&) {
