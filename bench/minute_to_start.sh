@@ -88,10 +88,17 @@ cleanup() {
         echo "-:${probe}_$copy" >>"$tracing/uprobe_events" 2>/dev/null || true
     done
     echo 0 >"$tracing/events/sched/sched_process_exec/enable"
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # The copies first: each bus runner then ends its bus daemon and itself.
     for copy in $(seq 1 "$copies"); do
         [ -s "$work/copy$copy/pid" ] && kill "$(cat "$work/copy$copy/pid")" 2>/dev/null || true
     done
+    for _ in $(seq 50); do
+        alive=0
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ "$alive" = 0 ] && break
+        sleep 0.1
+    done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     umount "$tracing"
 }
 trap cleanup EXIT
@@ -100,8 +107,21 @@ echo 1 >"$tracing/tracing_on"
 "$watch" "Korvalen ALARM" "$copies" $((minute_s + 20 - $(date +%s))) >"$work/maps.txt" &
 pids+=($!)
 until grep -q watching "$work/maps.txt" 2>/dev/null; do sleep 0.05; done
+# A session bus that starts no service: a notification server it started would outlive it.
+cat >"$work/session-bus.conf" <<'CONF'
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
 bus=()
-command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
+command -v dbus-run-session >/dev/null && bus=(dbus-run-session --config-file="$work/session-bus.conf" --)
 # Each copy notes its own process id: the bus's runner does not pass a signal on.
 for copy in $(seq 1 "$copies"); do
     dir=$work/copy$copy

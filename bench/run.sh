@@ -59,7 +59,7 @@ echo "idle: two minutes each" >&2
 "$probe" --idle-s 120 "$work/app/korvalen" 1 | sed "s/^/idle-korvalen /" >>"$work/desktop.txt"
 
 echo "the minute to the start and the alarm box: up to two minutes" >&2
-# On an X server of its own: one that has served many copies answers their boxes late.
+# On an X server of its own, which no copy started above has used.
 kill "$xvfb_pid" 2>/dev/null || true
 start_private_display
 bench/minute_to_start.sh "$build/korvalen" "$build/bench/tools/map_watch" "$work/tick" >"$work/tick.txt" || true
