@@ -93,12 +93,12 @@ BOOL KillTimer(HWND window, UINT id);
 
 // The wall clock as the program sees it: the real clock on the desktop, the virtual one in tests.
 std::time_t ClockTime();
-std::tm ClockLocalTime(std::time_t when);
-// Milliseconds on the monotonic clock that the timers run on. It stands still while the computer
-// sleeps and does not move when the wall clock is set.
-DWORD GetTickCount();
 // The same wall clock in milliseconds since the epoch.
 std::int64_t ClockTimeMs();
+std::tm ClockLocalTime(std::time_t when);
+// Milliseconds on the monotonic clock that the timers run on. It stands still while the computer
+// sleeps and does not move when the wall clock is set (WM_TIMECHANGE tells of a set).
+DWORD GetTickCount();
 
 // Focus.
 HWND SetFocus(HWND window);
