@@ -108,11 +108,18 @@ TEST_F(
     EXPECT_GE(box_up_ms, six_ms);
     EXPECT_LE(box_up_ms, six_ms + 1500)
         << "the box was up " << box_up_ms - six_ms << " ms after 6:00:00 PM";
-    const std::vector<RunRecord> records
-        = read_run_history(m_copy.schedule_file().c_str(), 1, 5).records;
+    // Recorded once the box is up, in its second.
+    std::vector<RunRecord> records;
+    EXPECT_TRUE(wait_until(
+        [&] {
+            records = read_run_history(m_copy.schedule_file().c_str(), 1, 5).records;
+            return !records.empty();
+        },
+        10s));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fate, RunFate::AlarmShown);
-    EXPECT_EQ(std::int64_t { records[0].at } * 1000, six_ms);
+    EXPECT_GE(std::int64_t { records[0].at } * 1000, six_ms);
+    EXPECT_LE(std::int64_t { records[0].at } * 1000, six_ms + 1000);
 
     // Past the box's first second, in which no key answers it.
     std::this_thread::sleep_for(std::chrono::milliseconds(core::kAlertKeyGuard_ms) + 200ms);
