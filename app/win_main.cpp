@@ -1,3 +1,4 @@
+#include "app/check_timer.h"
 #include "app/entry_menu_titles.h"
 #include "app/exit_codes.h"
 #include "app/main_window_place.h"
@@ -20,9 +21,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr UINT kCheckTimerId = 1234;
-constexpr UINT kCheckInterval_ms = 30000;
 
 void start_up_message(LPCSTR text) { MessageBox(0, text, nullptr, MB_ICONEXCLAMATION); }
 
@@ -60,10 +58,10 @@ void tell_set_open_elsewhere()
 
 UINT start_check_timer()
 {
-    const UINT uTimer = SetTimer(hWndMain, kCheckTimerId, kCheckInterval_ms, nullptr);
-    if (uTimer == 0)
-        MessageBox(hWndMain, "Error setting timer", nullptr, MB_OK);
-    return uTimer;
+    if (aim_check_timer())
+        return kCheckTimerId;
+    MessageBox(hWndMain, "Error setting timer", nullptr, MB_OK);
+    return 0;
 }
 
 // Start-up stops: the hidden main window, the class and the claim on the set go.

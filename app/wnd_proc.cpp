@@ -1,5 +1,6 @@
 #include "app/wnd_proc.h"
 
+#include "app/check_timer.h"
 #include "app/menu_commands.h"
 #include "app/missed_runs_offer.h"
 #include "app/panel_commands.h"
@@ -26,10 +27,18 @@ LRESULT on_paint(HWND hWnd)
     return 0;
 }
 
-// The history's file is trimmed after the check, so no start waits for it. The list's tips
-// follow the clock: a fire window passed, a new day.
-LRESULT on_timer()
+// Any timer's tick runs the check; the check timer's own tick first aims the next one, before
+// the check, whose boxes may hold it up for long: the checks nested inside them keep to the wall
+// clock's :00 and :30. The history's file is trimmed after the check, so no start waits for it.
+// The list's tips follow the clock: a fire window passed, a new day.
+LRESULT on_timer(WPARAM timer_id)
 {
+    if (timer_id == kCheckTimerId) {
+        const bool early = tick_is_early(ClockTimeMs());
+        aim_check_timer();
+        if (early)
+            return 0;
+    }
     find_missed_before_check();
     CheckTimes(1);
     note_check_done();
@@ -51,6 +60,25 @@ LRESULT on_alarm_timer(WPARAM id)
 LRESULT on_enter_idle()
 {
     record_alarms_shown();
+    return 0;
+}
+
+// The timers stood still while the computer slept: the next tick is aimed at the wall clock again
+// and the snoozes that came due meanwhile are looked at.
+LRESULT on_power_broadcast(WPARAM event)
+{
+    note_power_event(event);
+    if (event == PBT_APMRESUMESUSPEND) {
+        aim_check_timer();
+        recheck_snoozes();
+    }
+    return TRUE;
+}
+
+// The timer keeps to the monotonic clock, which a set wall clock leaves where it was.
+LRESULT on_time_change()
+{
+    aim_check_timer();
     return 0;
 }
 
@@ -91,16 +119,15 @@ LRESULT WndProc(HWND hWnd, UINT Message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == kSnoozeTimerId || wParam == kRingTimerId)
             return on_alarm_timer(wParam);
-        return on_timer();
+        return on_timer(wParam);
     case WM_SAVESCHEDULE:
         return on_save_schedule();
     case WM_ENTERIDLE:
         return on_enter_idle();
     case WM_POWERBROADCAST:
-        note_power_event(wParam);
-        if (wParam == PBT_APMRESUMESUSPEND)
-            recheck_snoozes();
-        return TRUE;
+        return on_power_broadcast(wParam);
+    case WM_TIMECHANGE:
+        return on_time_change();
     case WM_OFFERMISSED:
         offer_missed_runs();
         return 0;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Measures Korvalen beside its floors and prints the table of bench/README.md: the schedule
 # store's load and save at 10, 1,000 and 10,000 sets, start-up to the main window mapped, memory,
-# idle wake-ups and CPU, and the time from the tick that finds an entry due to the program's exec.
+# idle wake-ups and CPU, and how late a due entry starts or rings after its minute's first second.
 # Usage: bench/run.sh [PAIRS] (default 15 interleaved start-up pairs; idle takes two minutes each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-15}
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALEN_TESTS=OFF >/dev/null
-cmake --build "$build" -j8 --target korvalen korvalen_bench korvalen_desktop_bench floor_window window_probe >/dev/null
+cmake --build "$build" -j8 --target korvalen korvalen_bench korvalen_desktop_bench floor_window window_probe \
+    map_watch >/dev/null
 work=$(mktemp -d /tmp/korvalen-bench-run-XXXXXX)
 xvfb_pid=
 cleanup() {
@@ -57,7 +58,10 @@ echo "idle: two minutes each" >&2
 "$probe" --idle-s 120 "$floor" | sed "s/^/idle-floor /" >>"$work/desktop.txt"
 "$probe" --idle-s 120 "$work/app/korvalen" 1 | sed "s/^/idle-korvalen /" >>"$work/desktop.txt"
 
-echo "tick to start" >&2
-bench/tick_to_start.sh "$build/korvalen" "$work/tick" >"$work/tick.txt" || true
+echo "the minute to the start and the alarm box: up to two minutes" >&2
+# On an X server of its own, which no copy started above has used.
+kill "$xvfb_pid" 2>/dev/null || true
+start_private_display
+bench/minute_to_start.sh "$build/korvalen" "$build/bench/tools/map_watch" "$work/tick" >"$work/tick.txt" || true
 
 python3 bench/table.py "$work/store.json" "$work/desktop.txt" "$work/tick.txt" "$work/panel.json"

@@ -36,6 +36,9 @@ def main():
     figures = lambda name: [float(line.split("=")[1]) for line in open(sys.argv[3])
                             if line.startswith(name + "=")]
     ticks = figures("tick_ms")
+    minute_ticks = figures("minute_tick_ms")
+    minute_execs = figures("minute_exec_ms")
+    minute_boxes = figures("minute_box_ms")
     next_execs = figures("next_exec_ms")
     records = figures("records")
     skipped = [line.strip() for line in open(sys.argv[3]) if line.startswith("tick_skipped=")]
@@ -86,6 +89,17 @@ def main():
               f"{'yes' if worst <= 2 and written >= 2 * len(ticks) else '**no**'} |")
     else:
         print(f"| Tick to the program's exec | not measured: {', '.join(skipped)} | — | — | ≤ 2 ms | — |")
+    for what, late in (("the check that fires (the timer's lateness)", minute_ticks),
+                       ("the program's exec, first firing", minute_execs),
+                       ("the alarm box mapped, after the copy's two starts", minute_boxes)):
+        if late:
+            worst = max(late)
+            print(f"| The minute's first second to {what}, {len(late)} copies | "
+                  f"median {statistics.median(late):.1f} ms, worst {worst:.1f} ms | — | — | "
+                  f"≤ 100 ms | {'yes' if worst <= 100 else '**no**'} |")
+        elif not ticks:
+            print(f"| The minute's first second to {what} | not measured: {', '.join(skipped)} | "
+                  f"— | — | ≤ 100 ms | — |")
     if next_execs:
         worst = max(next_execs)
         print(f"| The first exec of a tick to the second, the first's record written between, "

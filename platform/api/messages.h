@@ -41,6 +41,8 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 // To every top-level window when the computer goes to sleep or wakes (wParam: a PBT_ code).
 constexpr UINT WM_POWERBROADCAST = 0x0218;
+// To every top-level window when the wall clock was set, forward or back.
+constexpr UINT WM_TIMECHANGE = 0x001E;
 constexpr UINT WM_USER = 0x0400;
 
 // Messages to controls.

@@ -5,6 +5,7 @@
 #include "platform/api/styles.h"
 #include "platform/api/types.h"
 
+#include <cstdint>
 #include <ctime>
 
 struct WNDCLASS {
@@ -101,9 +102,11 @@ BOOL KillTimer(HWND window, UINT id);
 
 // The wall clock as the program sees it: the real clock on the desktop, the virtual one in tests.
 std::time_t ClockTime();
+// The same wall clock in milliseconds since the epoch.
+std::int64_t ClockTimeMs();
 std::tm ClockLocalTime(std::time_t when);
 // Milliseconds on the monotonic clock that the timers run on. It stands still while the computer
-// sleeps and does not move when the wall clock is set.
+// sleeps and does not move when the wall clock is set (WM_TIMECHANGE tells of a set).
 DWORD GetTickCount();
 
 // Focus.

@@ -30,6 +30,7 @@ void HeadlessBackend::show_message_box(const core::MessageBoxRequest& box)
     shown.shown_at_ms = m_now_ms;
     shown.alert = box.alert;
     shown.shown_at_wall_s = static_cast<std::time_t>(wall_clock_s());
+    shown.shown_at_wall_ms = wall_clock_ms();
     m_box_index[box.id] = m_boxes.size();
     m_boxes.push_back(shown);
 }
@@ -66,7 +67,7 @@ bool HeadlessBackend::run_step(Step& step, std::int64_t deadline_ms)
 {
     // A wait for a wall time counts from where the wall clock is now: it may have been set.
     std::int64_t due_ms = step.until_wall_s
-        ? (*step.until_wall_s - m_wall_start - m_wall_shift_s) * 1000
+        ? (*step.until_wall_s - m_wall_start) * 1000 - m_wall_shift_ms
         : m_step_ready_ms + step.delay_ms;
     int box = 0;
     if (step.kind == Step::Kind::AnswerBox) {

@@ -27,10 +27,16 @@ public:
     HeadlessBackend(std::time_t wall_start, Script& script);
 
     std::int64_t monotonic_ms() override { return m_now_ms; }
-    std::int64_t wall_clock_s() override { return m_wall_start + m_wall_shift_s + m_now_ms / 1000; }
-    // The wall clock is set to `now`, as the user, a time server or a wake from sleep sets it;
-    // the monotonic clock and with it the timers go on as they were.
-    void set_wall_clock(std::time_t now) { m_wall_shift_s = now - m_wall_start - m_now_ms / 1000; }
+    std::int64_t wall_clock_ms() override
+    {
+        return m_wall_start * 1000 + m_wall_shift_ms + m_now_ms;
+    }
+    // The wall clock is set to now_ms since the epoch, as the user, a time server or a wake from
+    // sleep sets it; the monotonic clock and with it the timers go on as they were.
+    void set_wall_clock_ms(std::int64_t now_ms)
+    {
+        m_wall_shift_ms = now_ms - m_wall_start * 1000 - m_now_ms;
+    }
     void wait_for_input(std::int64_t deadline_ms) override;
     int base_unit_x() override { return 8; }
     int base_unit_y() override { return 16; }
@@ -83,7 +89,7 @@ private:
     int newest_open_box() const;
 
     std::time_t m_wall_start;
-    std::int64_t m_wall_shift_s = 0; // how far the wall clock was set away from the monotonic one
+    std::int64_t m_wall_shift_ms = 0; // how far the wall clock was set away from the monotonic one
     std::int64_t m_now_ms = 0;
     std::int64_t m_step_ready_ms = 0; // when the current step's delay started
     Script& m_script;

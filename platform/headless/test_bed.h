@@ -33,6 +33,7 @@ struct ShownMessageBox {
     std::vector<std::string> labels; // the buttons' own texts (MessageBoxLabeled)
     std::int64_t shown_at_ms = 0; // on the virtual monotonic clock
     std::time_t shown_at_wall_s = 0; // on the virtual wall clock
+    std::int64_t shown_at_wall_ms = 0; // the same, in milliseconds since the epoch
     int answer = 0; // 0 while open
     std::optional<core::AlertNotice> alert; // the desktop notification of an alert box
     int keys_refused = 0; // key presses that did not answer it
@@ -72,9 +73,10 @@ public:
     // When the script is used up while the program still waits, the test fails loudly.
     TestBed& wait(std::int64_t ms); // virtual time passes
     TestBed& wait_until(const std::string& local_time); // "YYYY-MM-DD HH:MM:SS"
-    // The wall clock is set to local_time, forward or back, as by the user, a time server or a
-    // wake from sleep; the monotonic clock and the timers go on as they were.
-    TestBed& set_clock(const std::string& local_time);
+    // The wall clock is set to local_time and plus_ms, forward or back, as by the user, a time
+    // server or a wake from sleep; the monotonic clock and the timers go on as they were. The
+    // top-level windows are told with WM_TIMECHANGE, as the desktop tells them.
+    TestBed& set_clock(const std::string& local_time, std::int64_t plus_ms = 0);
     TestBed& click(int id); // mouse click on control `id` of the newest window that has one
     TestBed& type(int id, const std::string& text); // focus edit `id`, replace its text
     TestBed& key(WPARAM virtual_key, bool shift = false, bool alt = false); // on the focus

@@ -34,11 +34,14 @@ TestBed& TestBed::wait_until(const std::string& local_time)
     return *this;
 }
 
-TestBed& TestBed::set_clock(const std::string& local_time)
+TestBed& TestBed::set_clock(const std::string& local_time, std::int64_t plus_ms)
 {
-    const std::time_t now = parse_local_time(local_time);
+    const std::int64_t now_ms = std::int64_t { parse_local_time(local_time) } * 1000 + plus_ms;
     HeadlessBackend& backend = *m_state->backend;
-    return then([&backend, now] { backend.set_wall_clock(now); });
+    return then([&backend, now_ms] {
+        backend.set_wall_clock_ms(now_ms);
+        core::post_time_change();
+    });
 }
 
 TestBed& TestBed::click(int id)
@@ -107,7 +110,7 @@ TestBed& TestBed::sleep_until(const std::string& local_time)
     then([] { core::post_power_broadcast(PBT_APMSUSPEND); });
     return then([&backend, wake] {
         if (wake > backend.wall_clock_s())
-            backend.set_wall_clock(wake);
+            backend.set_wall_clock_ms(std::int64_t { wake } * 1000);
         core::post_power_broadcast(PBT_APMRESUMESUSPEND);
     });
 }

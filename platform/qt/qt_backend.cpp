@@ -66,7 +66,11 @@ std::int64_t QtBackend::monotonic_ms()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t QtBackend::wall_clock_s() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t QtBackend::wall_clock_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 void QtBackend::wait_for_input(std::int64_t deadline_ms)
 {

@@ -1,6 +1,6 @@
 // The desktop back end: the layer's windows as Qt widgets, native input handed to the core,
-// message boxes, the dialog font, the desktop's sound and screen saver services, and the
-// computer's sleep and wake.
+// message boxes, the dialog font, the desktop's sound and screen saver services, the computer's
+// sleep and wake, and a set wall clock.
 #pragma once
 
 #include "platform/core/backend/backend.h"
@@ -10,6 +10,7 @@
 #include "platform/qt/help/help_viewer.h"
 #include "platform/qt/input/input_filter.h"
 #include "platform/qt/printing/print_module.h"
+#include "platform/qt/services/clock_set_watch.h"
 #include "platform/qt/services/descriptor_watches.h"
 #include "platform/qt/services/sleep_watch.h"
 
@@ -29,7 +30,7 @@ public:
     QtBackend& operator=(const QtBackend&) = delete;
 
     std::int64_t monotonic_ms() override;
-    std::int64_t wall_clock_s() override;
+    std::int64_t wall_clock_ms() override;
     void wait_for_input(std::int64_t deadline_ms) override;
 
     int base_unit_x() override;
@@ -82,6 +83,7 @@ private:
     HelpViewer m_help;
     QtFileDialogs m_file_dialogs { [this](HWND window) { return native_window_of(window); } };
     SleepWatch m_sleep_watch;
+    ClockSetWatch m_clock_set_watch;
     DescriptorWatches m_descriptor_watches;
     int m_base_unit_x = 0;
     int m_base_unit_y = 0;

@@ -65,13 +65,13 @@ TEST_P(HistoryBox, ListsTheRecordsNewestFirstAndTheCheckGoesOn)
 
     EXPECT_EQ(program.run(), 0);
 
-    EXPECT_EQ(steady(first), (Lines { "Mon 21 Dec 2026 9:00:20 AM 1 Backup started (process)" }));
+    EXPECT_EQ(steady(first), (Lines { "Mon 21 Dec 2026 9:00:00 AM 1 Backup started (process)" }));
     EXPECT_EQ(focus, kHistoryList);
     EXPECT_FALSE(open_after_close);
     EXPECT_EQ(steady(second),
         (Lines { "Mon 21 Dec 2026 9:02:40 AM 2 Tea alarm answered",
-            "Mon 21 Dec 2026 9:02:20 AM 2 Tea alarm shown",
-            "Mon 21 Dec 2026 9:00:20 AM 1 Backup started (process)" }));
+            "Mon 21 Dec 2026 9:02:00 AM 2 Tea alarm shown",
+            "Mon 21 Dec 2026 9:00:00 AM 1 Backup started (process)" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HistoryBox,

@@ -43,13 +43,13 @@ struct ClockCase {
     std::string end;
 };
 
-// Ticks come at :20 and :50 of each minute, from a start at 08:59:50 on Monday 21 December, and
-// the clock is set at :55, so they stay there.
+// Ticks come at :00 and :30 of each minute, from a start at 08:59:50 on Monday 21 December; the
+// clock is set by whole minutes at :55, so the tick after a set comes on its second too.
 const std::vector<ClockEvent> kNextDay = {
-    box("Late", "2026-12-21 23:58:20"),
-    box("Midnight", "2026-12-22 00:00:20"),
-    box("Daily", "2026-12-22 09:00:20"),
-    box("Tuesdays", "2026-12-22 09:05:20"),
+    box("Late", "2026-12-21 23:58:00"),
+    box("Midnight", "2026-12-22 00:00:00"),
+    box("Daily", "2026-12-22 09:00:00"),
+    box("Tuesdays", "2026-12-22 09:05:00"),
 };
 
 std::vector<ClockEvent> then_next_day(std::vector<ClockEvent> events)
@@ -61,7 +61,7 @@ std::vector<ClockEvent> then_next_day(std::vector<ClockEvent> events)
 // Monday's and Tuesday's runs as they come without a fault, then the events.
 std::vector<ClockEvent> after_two_days(const std::vector<ClockEvent>& events)
 {
-    std::vector<ClockEvent> all = then_next_day({ box("Daily", "2026-12-21 09:00:20") });
+    std::vector<ClockEvent> all = then_next_day({ box("Daily", "2026-12-21 09:00:00") });
     all.insert(all.end(), events.begin(), events.end());
     return all;
 }
@@ -72,15 +72,15 @@ std::vector<ClockEvent> week_day_by_day()
     for (int day = 21; day <= 27; ++day) {
         const std::string date = "2026-12-" + std::to_string(day);
         const std::string next = "2026-12-" + std::to_string(day + 1);
-        events.push_back(box("Daily", date + " 09:00:20"));
+        events.push_back(box("Daily", date + " 09:00:00"));
         // Tuesday the 22nd, Saturday the 26th, Sunday the 27th.
         if (day == 22)
-            events.push_back(box("Tuesdays", date + " 09:05:20"));
+            events.push_back(box("Tuesdays", date + " 09:05:00"));
         if (day == 26 || day == 27)
-            events.push_back(box("Weekends", date + " 09:05:20"));
+            events.push_back(box("Weekends", date + " 09:05:00"));
         events.push_back(set(date + " 09:10:55", next + " 08:59:55"));
     }
-    events.push_back(box("Daily", "2026-12-28 09:00:20"));
+    events.push_back(box("Daily", "2026-12-28 09:00:00"));
     return events;
 }
 
@@ -118,22 +118,22 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockFaults,
                         "2026-12-22 09:10:00" },
         ClockCase { "ForwardIntoTheWindow",
             then_next_day({ set("2026-12-21 08:59:55", "2026-12-21 09:03:55"),
-                box("Daily", "2026-12-21 09:04:20") }),
+                box("Daily", "2026-12-21 09:04:00") }),
             "2026-12-22 09:10:00" },
         ClockCase { "AnHourBackAfterTheWindow",
-            then_next_day({ box("Daily", "2026-12-21 09:00:20"),
+            then_next_day({ box("Daily", "2026-12-21 09:00:00"),
                 set("2026-12-21 09:30:55", "2026-12-21 08:30:55") }),
             "2026-12-22 09:10:00" },
         ClockCase { "BackAcrossMidnight",
-            { box("Daily", "2026-12-21 09:00:20"), box("Late", "2026-12-21 23:58:20"),
-                box("Midnight", "2026-12-22 00:00:20"),
+            { box("Daily", "2026-12-21 09:00:00"), box("Late", "2026-12-21 23:58:00"),
+                box("Midnight", "2026-12-22 00:00:00"),
                 set("2026-12-22 00:05:55", "2026-12-21 23:55:55"),
-                box("Daily", "2026-12-22 09:00:20"), box("Tuesdays", "2026-12-22 09:05:20") },
+                box("Daily", "2026-12-22 09:00:00"), box("Tuesdays", "2026-12-22 09:05:00") },
             "2026-12-22 09:10:00" },
         // On the same weekday a week on, into the weekly entry's window: it is due again.
         ClockCase { "AWeekForwardIntoTheWindow",
             after_two_days({ set("2026-12-22 09:10:55", "2026-12-29 09:06:55"),
-                box("Tuesdays", "2026-12-29 09:07:20") }),
+                box("Tuesdays", "2026-12-29 09:07:00") }),
             "2026-12-29 09:10:00" },
         // Back a day once Tuesday's runs are done: none runs a second time on either day.
         ClockCase { "ADayBackAfterEveryEntryRan",

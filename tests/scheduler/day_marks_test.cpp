@@ -54,7 +54,7 @@ TEST(DayMarks, AnEntryDueWhileAnAlarmBoxIsOpenFiresFromTheNestedCheckOnce)
     EXPECT_EQ(open_in_nested_box, 2);
     EXPECT_EQ(seen_boxes(bed),
         (std::vector<SeenBox> {
-            { "First", "2026-12-21 09:00:20" }, { "Second", "2026-12-21 09:00:50" } }));
+            { "First", "2026-12-21 09:00:00" }, { "Second", "2026-12-21 09:00:30" } }));
     ASSERT_EQ(bed.message_boxes().size(), 2u);
     EXPECT_EQ(bed.message_boxes()[0].answer, IDOK);
     EXPECT_EQ(TheSched[0].day_last_ran, 1);
@@ -70,8 +70,8 @@ TEST(DayMarks, AnAlarmBoxOpenIntoTheNextDayRunsNoLaterEntryAgainWhenItCloses)
     const ProgramDir set(bed);
     write_entry(set, 1, { "Monday", "09:00AM", "M" });
     write_entry(set, 2, { "Daily", "09:00AM", "SMTWHFA" });
-    const std::vector<SeenBox> expected = { { "Monday", "2026-12-21 09:00:20" },
-        { "Daily", "2026-12-21 09:00:50" }, { "Daily", "2026-12-22 09:00:20" } };
+    const std::vector<SeenBox> expected = { { "Monday", "2026-12-21 09:00:00" },
+        { "Daily", "2026-12-21 09:00:30" }, { "Daily", "2026-12-22 09:00:00" } };
     answer_open_box(bed.wait_until(second_after(expected[1].opened_at)));
     answer_open_box(bed.wait_until(second_after(expected[2].opened_at)));
     answer_open_box(bed.wait_until("2026-12-22 10:00:00")) // Monday's
@@ -95,11 +95,11 @@ TEST(DayMarks, AWeekOfTicksFiresEveryEntryOnEachDueDayOnce)
     write_entry(program, 2, { "Daily", "10:00AM", "SMTWHFA" });
     write_entry(
         program, 3, { .title = "Skipped", .time = "11:00AM", .days = "M", .ignore_next = "1" });
-    std::vector<SeenBox> expected = { { "Weekly", "2026-12-21 09:00:20" } };
+    std::vector<SeenBox> expected = { { "Weekly", "2026-12-21 09:00:00" } };
     for (int day = 21; day <= 28; ++day)
-        expected.push_back({ "Daily", "2026-12-" + std::to_string(day) + " 10:00:20" });
-    expected.insert(expected.end() - 1, { "Weekly", "2026-12-28 09:00:20" });
-    expected.push_back({ "Skipped", "2026-12-28 11:00:20" });
+        expected.push_back({ "Daily", "2026-12-" + std::to_string(day) + " 10:00:00" });
+    expected.insert(expected.end() - 1, { "Weekly", "2026-12-28 09:00:00" });
+    expected.push_back({ "Skipped", "2026-12-28 11:00:00" });
     answer_each(bed, expected);
     bed.wait_until("2026-12-28 23:59:00").close_main();
 
@@ -130,9 +130,9 @@ TEST_P(ChangePanelClosedInTheWindow, RunsAgainOnlyWhatOkEdited)
     write_entry(program, 1, { "Backup", "09:00AM", "M" });
     write_entry(program, 2, { "Tea", "09:00AM", "M" });
     std::vector<SeenBox> expected
-        = { { "Backup", "2026-12-21 09:00:20" }, { "Tea", "2026-12-21 09:00:21" } };
+        = { { "Backup", "2026-12-21 09:00:00" }, { "Tea", "2026-12-21 09:00:01" } };
     answer_each(bed, expected);
-    bed.wait_until("2026-12-21 09:02:00").menu(IDM_CHANGE1);
+    bed.wait_until("2026-12-21 09:02:10").menu(IDM_CHANGE1);
     if (row.edit)
         row.edit(bed);
     bed.click(row.button);
@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChangePanelClosedInTheWindow,
         CloseCase { "OkAfterATitleChange", kOkButton, {},
             [](headless::TestBed& bed) { bed.type(kTitleEdit, "Backup home"); } },
         CloseCase { "OkAfterATimeChangeInTheWindow", kOkButton,
-            { { "Backup", "2026-12-21 09:02:20" } },
+            { { "Backup", "2026-12-21 09:02:30" } },
             [](headless::TestBed& bed) { bed.scroll(kMinuteArrows, SB_LINEUP); } },
-        CloseCase { "OkAfterADayChange", kOkButton, { { "Backup", "2026-12-21 09:02:20" } },
+        CloseCase { "OkAfterADayChange", kOkButton, { { "Backup", "2026-12-21 09:02:30" } },
             [](headless::TestBed& bed) { bed.click(kFirstDayBox + 2); } }),
     test_support::RowName());
 

@@ -21,9 +21,12 @@ using scheduler_test::SeenBox;
 using scheduler_test::write_entry;
 
 constexpr UINT kCheckTimerId = 1234;
+// Any timer's tick runs the check; one of another timer leaves the check timer as it is.
+constexpr UINT kOtherTimerId = 7;
 
 // The worked times, due on Mondays and Wednesdays, from Sunday evening to Thursday: each fires
-// once at the first 30-second tick of its window (ticks fall at :10 and :40) on each due day.
+// once at the first 30-second tick of its window on each due day. The program starts at :10 of
+// a minute, and the ticks fall at :00 and :30 of the wall clock all the same.
 TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
 {
     headless::TestBed bed("2026-12-20 23:50:10");
@@ -34,16 +37,16 @@ TEST(FireWindow, WorkedTimesFireAtTheFirstTickOfTheirWindowOnEachDueDay)
     write_entry(set, 4, { "Evening", "06:05PM", "MW" });
     write_entry(set, 5, { "Late", "11:58PM", "MW" });
     const std::vector<SeenBox> expected = {
-        { "Midnight", "2026-12-21 00:00:10" },
-        { "Morning", "2026-12-21 06:00:10" },
-        { "Noon", "2026-12-21 12:00:10" },
-        { "Evening", "2026-12-21 18:05:10" },
-        { "Late", "2026-12-21 23:58:10" },
-        { "Midnight", "2026-12-23 00:00:10" },
-        { "Morning", "2026-12-23 06:00:10" },
-        { "Noon", "2026-12-23 12:00:10" },
-        { "Evening", "2026-12-23 18:05:10" },
-        { "Late", "2026-12-23 23:58:10" },
+        { "Midnight", "2026-12-21 00:00:00" },
+        { "Morning", "2026-12-21 06:00:00" },
+        { "Noon", "2026-12-21 12:00:00" },
+        { "Evening", "2026-12-21 18:05:00" },
+        { "Late", "2026-12-21 23:58:00" },
+        { "Midnight", "2026-12-23 00:00:00" },
+        { "Morning", "2026-12-23 06:00:00" },
+        { "Noon", "2026-12-23 12:00:00" },
+        { "Evening", "2026-12-23 18:05:00" },
+        { "Late", "2026-12-23 23:58:00" },
     };
     // Each box is answered at once, and the rest of its window passes with the entry marked.
     for (const SeenBox& box : expected)
@@ -86,15 +89,17 @@ TEST_P(StartUpCheck, LeavesTheScheduledMinuteToTheFirstTickAndMarksALaterOne)
 INSTANTIATE_TEST_SUITE_P(Starts, StartUpCheck,
     testing::Values(StartUpCase { "InTheMinute", "2026-12-21 09:00:00",
                         { { "Nine", "2026-12-21 09:00:30" }, { "Nine", "2026-12-22 09:00:00" } } },
+        StartUpCase { "ThreeSecondsBefore", "2026-12-21 08:59:57",
+            { { "Nine", "2026-12-21 09:00:00" }, { "Nine", "2026-12-22 09:00:00" } } },
         StartUpCase { "AtTheEndOfTheMinute", "2026-12-21 09:00:59",
-            { { "Nine", "2026-12-21 09:01:29" }, { "Nine", "2026-12-22 09:00:29" } } },
+            { { "Nine", "2026-12-21 09:01:00" }, { "Nine", "2026-12-22 09:00:00" } } },
         StartUpCase { "AMinuteLate", "2026-12-21 09:01:00", { { "Nine", "2026-12-22 09:00:00" } } },
         StartUpCase {
-            "FourMinutesLate", "2026-12-21 09:04:59", { { "Nine", "2026-12-22 09:00:29" } } }),
+            "FourMinutesLate", "2026-12-21 09:04:59", { { "Nine", "2026-12-22 09:00:00" } } }),
     test_support::RowName());
 
-// Ticks that come late, as after a busy or sleeping machine: the regular timer is stopped and
-// single ticks are sent at chosen moments.
+// Ticks that come late, as after a busy or sleeping machine: the check timer is stopped and
+// single ticks of another timer are sent at chosen moments.
 TEST(FireWindow, ATickFourMinutesLateStillFiresAndNoTickInTheWindowMeansNoRun)
 {
     headless::TestBed bed("2026-12-21 08:00:00");
@@ -102,7 +107,7 @@ TEST(FireWindow, ATickFourMinutesLateStillFiresAndNoTickInTheWindowMeansNoRun)
     write_entry(set, 1, { "Nine", "09:00AM", "MTW" });
     auto tick_at = [&bed](const char* local_time) -> headless::TestBed& {
         return bed.wait_until(local_time).then([] {
-            PostMessage(hWndMain, WM_TIMER, kCheckTimerId, 0);
+            PostMessage(hWndMain, WM_TIMER, kOtherTimerId, 0);
         });
     };
     bed.then([] { KillTimer(hWndMain, kCheckTimerId); });

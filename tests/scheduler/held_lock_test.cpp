@@ -47,7 +47,7 @@ struct HeldLockCase {
 
 class HeldLock : public testing::TestWithParam<HeldLockCase> { };
 
-// The tick at 09:00:20 fires the run-once entry. Looked at while the box about the failed save
+// The tick at 09:00:00 fires the run-once entry. Looked at while the box about the failed save
 // is open: the alarm rings and its box is open beneath, or the program has started.
 TEST_P(HeldLock, ARunOnceEntryRunsBeforeTheFailedSaveIsToldAndIsSavedOnceTheLockIsFree)
 {
@@ -69,7 +69,7 @@ TEST_P(HeldLock, ARunOnceEntryRunsBeforeTheFailedSaveIsToldAndIsSavedOnceTheLock
     bool ran = false;
     int open_boxes = 0;
     std::string top_box, enabled_while_held;
-    bed.wait_until("2026-12-21 09:00:21").then([&] {
+    bed.wait_until("2026-12-21 09:00:01").then([&] {
         open_boxes = bed.open_message_boxes();
         top_box = open_boxes > 0 ? bed.message_boxes().back().text : "";
         ran = row.alarm ? !bed.sound().requests().empty() : appears(started);
@@ -93,9 +93,9 @@ TEST_P(HeldLock, ARunOnceEntryRunsBeforeTheFailedSaveIsToldAndIsSavedOnceTheLock
     const std::vector<SeenBox> seen = seen_boxes(bed);
     ASSERT_EQ(seen.size(), row.alarm ? 2u : 1u);
     if (row.alarm) {
-        EXPECT_EQ(seen.front(), (SeenBox { "Stretch", "2026-12-21 09:00:20" }));
+        EXPECT_EQ(seen.front(), (SeenBox { "Stretch", "2026-12-21 09:00:00" }));
     }
-    EXPECT_EQ(seen.back().opened_at, "2026-12-21 09:00:20");
+    EXPECT_EQ(seen.back().opened_at, "2026-12-21 09:00:00");
     EXPECT_EQ(enabled_while_held, "1");
     EXPECT_EQ(program.read(1, "Enabled"), "0");
     EXPECT_EQ(program.read(2, "Enabled"), "1");
@@ -126,7 +126,7 @@ TEST(HeldLockSkip, TheFailedSaveOfASkipHoldsBackNoLaterEntry)
     other_program.emplace(program.schedule_file() + ".lock");
     bool started_in_box = false;
     std::string top_box;
-    bed.wait_until("2026-12-21 09:00:21").then([&] {
+    bed.wait_until("2026-12-21 09:00:01").then([&] {
         top_box = bed.open_message_boxes() == 1 ? bed.message_boxes().back().text : "";
         started_in_box = appears(started);
     });

@@ -284,10 +284,10 @@ INSTANTIATE_TEST_SUITE_P(Gaps, MissedAtAWake,
                           "was asleep",
                             "18:20:31 1 18:00 skipped the missed run of Mon 21 Dec 6:00 PM" } },
         WakeCase { "AWakeInsideTheWindowLeavesItToTheCheck", true, "2026-12-21 18:03:00", nullptr,
-            { "18:03:20 1 18:00 started (process)" } },
+            { "18:03:30 1 18:00 started (process)" } },
         WakeCase { "AClockSetForwardPastIt", false, "2026-12-21 18:20:00",
             "When the clock moved forward past them (it was set, or the computer slept):",
-            { "18:20:20 1 18:00 missed the run of Mon 21 Dec 6:00 PM: the clock was set "
+            { "18:20:30 1 18:00 missed the run of Mon 21 Dec 6:00 PM: the clock was set "
               "forward past it",
                 "18:20:31 1 18:00 skipped the missed run of Mon 21 Dec 6:00 PM" } }),
     test_support::RowName());

@@ -87,7 +87,7 @@ protected:
     headless::TestBed bed { "2026-12-21 08:59:50" };
     const ProgramDir program { bed };
     RunRecordFile history { program.schedule_file().c_str(), 1 };
-    const std::string started = "09:00:20 1 09:00 started (process)";
+    const std::string started = "09:00:00 1 09:00 started (process)";
 };
 
 struct BoundCase {

@@ -28,7 +28,7 @@ TEST(RunRecords, EachFateOfADueMomentIsRecordedWhenItHappens)
 {
     const TempDir dir;
     const std::string missing = dir.file("missing");
-    headless::TestBed bed("2026-12-21 08:59:50"); // a Monday; ticks at :20 and :50
+    headless::TestBed bed("2026-12-21 08:59:50"); // a Monday; ticks at :00 and :30
     const ProgramDir program(bed);
     write_entry(program, 1, { "Program", "09:00AM", "M", "0", "/bin/true" });
     write_entry(program, 2, { "Missing", "09:01AM", "M", "0", missing.c_str() });
@@ -47,9 +47,9 @@ TEST(RunRecords, EachFateOfADueMomentIsRecordedWhenItHappens)
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(recorded_runs(program.schedule_file()),
-        (Lines { "09:00:20 1 09:00 started (process)",
-            "09:01:20 2 09:01 could not start: not found (WinExec status 2)",
-            "09:02:20 3 09:02 alarm shown", "09:03:20 4 09:03 skipped (Skip next run)",
+        (Lines { "09:00:00 1 09:00 started (process)",
+            "09:01:00 2 09:01 could not start: not found (WinExec status 2)",
+            "09:02:00 3 09:02 alarm shown", "09:03:00 4 09:03 skipped (Skip next run)",
             "09:03:50 3 09:02 alarm answered" }));
     EXPECT_EQ(bed.message_boxes().size(), 2u) << "the status box and the alarm box alone";
     ASSERT_TRUE(last_run_record(2));
@@ -73,7 +73,7 @@ TEST(RunRecords, NestedAlarmBoxesAreEachShownAndAnswered)
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(recorded_runs(program.schedule_file()),
-        (Lines { "09:00:20 1 09:00 alarm shown", "09:01:20 2 09:01 alarm shown",
+        (Lines { "09:00:00 1 09:00 alarm shown", "09:01:00 2 09:01 alarm shown",
             "09:01:30 2 09:01 alarm answered", "09:01:55 1 09:00 alarm answered" }));
 }
 
@@ -87,7 +87,7 @@ TEST(RunRecords, AnAlarmBoxTakenDownAsKorvalenEndsIsNotAnswered)
 
     EXPECT_EQ(program.run(), 0);
 
-    EXPECT_EQ(recorded_runs(program.schedule_file()), (Lines { "09:00:20 1 09:00 alarm shown" }));
+    EXPECT_EQ(recorded_runs(program.schedule_file()), (Lines { "09:00:00 1 09:00 alarm shown" }));
 }
 
 // The entry has had its turn for the day, so the second pass through its minute neither runs
@@ -107,7 +107,7 @@ TEST(RunRecords, AClockSetBackAfterARunRecordsItOnce)
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(recorded_runs(program.schedule_file()),
-        (Lines { "09:00:20 1 09:00 started (process)", "09:00:20 2 09:00 alarm shown",
+        (Lines { "09:00:00 1 09:00 started (process)", "09:00:00 2 09:00 alarm shown",
             "09:00:30 2 09:00 alarm answered" }));
 }
 

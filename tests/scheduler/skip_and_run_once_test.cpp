@@ -128,7 +128,7 @@ TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
     int open_in_box = 0;
     std::string file_in_box;
     bed.then([&] { ticked_before = bed.checked(kFirstProgramBox + 2); })
-        .wait_until("2026-12-21 09:00:21")
+        .wait_until("2026-12-21 09:00:01")
         .then([&] {
             open_in_box = bed.open_message_boxes();
             ticked_in_box = bed.checked(kFirstProgramBox + 2);
@@ -142,7 +142,7 @@ TEST(SkipAndRunOnce, ARunOnceAlarmIsUntickedOnTheListPanelBeforeItsBoxOpens)
     EXPECT_EQ(open_in_box, 1);
     EXPECT_EQ(ticked_in_box, 0u);
     EXPECT_EQ(file_in_box, "0");
-    EXPECT_EQ(seen_boxes(bed), (std::vector<SeenBox> { { "Once", "2026-12-21 09:00:20" } }));
+    EXPECT_EQ(seen_boxes(bed), (std::vector<SeenBox> { { "Once", "2026-12-21 09:00:00" } }));
 }
 
 } // namespace

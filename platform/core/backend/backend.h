@@ -43,9 +43,10 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Clocks: a monotonic one for timers and the wall clock in seconds since the epoch.
+    // Clocks: a monotonic one for timers and the wall clock in milliseconds since the epoch.
     virtual std::int64_t monotonic_ms() = 0;
-    virtual std::int64_t wall_clock_s() = 0;
+    virtual std::int64_t wall_clock_ms() = 0;
+    std::int64_t wall_clock_s() { return wall_clock_ms() / 1000; }
 
     // Waits for native input until deadline_ms on the monotonic clock (-1: no deadline). Input
     // is turned into messages with the calls of native_input.h; no program code runs here.

@@ -198,6 +198,14 @@ void post_power_broadcast(WPARAM event)
     }
 }
 
+void post_time_change()
+{
+    for (HWND top : top_level_windows()) {
+        if (window_record(top)->kind == WindowKind::TopLevel)
+            PostMessage(top, WM_TIMECHANGE, 0, 0);
+    }
+}
+
 void native_geometry_changed(HWND window, const RECT& rect)
 {
     Window* record = window_record(window);

@@ -47,6 +47,8 @@ void post_line_double_click(HWND listBox, int index);
 // The computer goes to sleep or has woken (PBT_APMSUSPEND, PBT_APMRESUMESUSPEND): every
 // top-level window of a registered class gets WM_POWERBROADCAST.
 void post_power_broadcast(WPARAM event);
+// The wall clock was set: every top-level window of a registered class gets WM_TIMECHANGE.
+void post_time_change();
 // The user moved or resized a top-level window; rect is the whole window on the screen.
 void native_geometry_changed(HWND window, const RECT& rect);
 // The user answered a message box shown with Backend::show_message_box.

@@ -9,7 +9,7 @@ namespace {
     constexpr int kCheckInterval_s = 30;
 } // namespace
 
-// The first tick falls in that minute, or at worst a little after it, well inside the entry's
+// The first tick falls in that minute, or at the start of the next one, well inside the entry's
 // five-minute window.
 std::string first_tick_time()
 {
