@@ -82,7 +82,7 @@ struct SnoozeCase {
 
 class Snooze : public testing::TestWithParam<SnoozeCase> { };
 
-// Tea is due at 9:00; the first tick, at 9:00:20, rings it and the user snoozes it a second
+// Tea is due at 9:00; the first tick, at 9:00:00, rings it and the user snoozes it a second
 // later. It comes back once, as the same alarm, and OK ends it for the day.
 TEST_P(Snooze, BringsTheAlarmBackAfterTheSnoozeTimeOnce)
 {
@@ -100,7 +100,7 @@ TEST_P(Snooze, BringsTheAlarmBackAfterTheSnoozeTimeOnce)
 
     const std::string back_at = row.back_at;
     EXPECT_EQ(seen_boxes(bed),
-        (std::vector<SeenBox> { { "Tea", "2026-12-21 09:00:20" }, { "Tea", back_at } }));
+        (std::vector<SeenBox> { { "Tea", "2026-12-21 09:00:00" }, { "Tea", back_at } }));
     ASSERT_EQ(bed.message_boxes().size(), 2u);
     const headless::ShownMessageBox& again = bed.message_boxes()[1];
     EXPECT_EQ(again.caption, "Korvalen ALARM");
@@ -109,8 +109,8 @@ TEST_P(Snooze, BringsTheAlarmBackAfterTheSnoozeTimeOnce)
     EXPECT_TRUE(again.alert->snooze);
     const std::string back = back_at.substr(11);
     EXPECT_EQ(recorded_runs(program.schedule_file()),
-        (Lines { "09:00:20 1 09:00 alarm shown",
-            "09:00:21 1 09:00 alarm snoozed until Mon 21 Dec 2026 " + std::string(row.until_words),
+        (Lines { "09:00:00 1 09:00 alarm shown",
+            "09:00:01 1 09:00 alarm snoozed until Mon 21 Dec 2026 " + std::string(row.until_words),
             back + " 1 09:00 alarm shown",
             row.answered_at + std::string(" 1 09:00 alarm answered") }));
     if (row.settings) {
@@ -121,13 +121,13 @@ TEST_P(Snooze, BringsTheAlarmBackAfterTheSnoozeTimeOnce)
 
 INSTANTIATE_TEST_SUITE_P(Settings, Snooze,
     testing::Values(
-        SnoozeCase { "Default", nullptr, "2026-12-21 09:10:21", "9:10:21 AM", "09:10:23" },
-        SnoozeCase { "ThreeMinutes", "SnoozeMinutes=3\r\nRingMinutes=1\r\n", "2026-12-21 09:03:21",
-            "9:03:21 AM", "09:03:23" },
+        SnoozeCase { "Default", nullptr, "2026-12-21 09:10:01", "9:10:01 AM", "09:10:03" },
+        SnoozeCase { "ThreeMinutes", "SnoozeMinutes=3\r\nRingMinutes=1\r\n", "2026-12-21 09:03:01",
+            "9:03:01 AM", "09:03:03" },
         SnoozeCase {
-            "Zero", "SnoozeMinutes=0\r\n", "2026-12-21 09:10:21", "9:10:21 AM", "09:10:23" },
-        SnoozeCase { "MoreThanADay", "SnoozeMinutes=1441\r\n", "2026-12-21 09:10:21", "9:10:21 AM",
-            "09:10:23" }),
+            "Zero", "SnoozeMinutes=0\r\n", "2026-12-21 09:10:01", "9:10:01 AM", "09:10:03" },
+        SnoozeCase { "MoreThanADay", "SnoozeMinutes=1441\r\n", "2026-12-21 09:10:01", "9:10:01 AM",
+            "09:10:03" }),
     test_support::RowName());
 
 // What the sound device was doing at a moment of the script.
@@ -150,7 +150,7 @@ headless::TestBed& listen(headless::TestBed& bed, const char* local_time, Heard&
     });
 }
 
-// The box opens at 9:00:20 and rings, over and over, until its ring time is up, then stands
+// The box opens at 9:00:00 and rings, over and over, until its ring time is up, then stands
 // silent with its notification until the user answers it.
 TEST(Ringing, GoesOnUntilTheRingTimeAndLeavesTheBoxUp)
 {
@@ -161,8 +161,8 @@ TEST(Ringing, GoesOnUntilTheRingTimeAndLeavesTheBoxUp)
     write_entry(program, 1, { "Tea", "09:00AM", "M" });
     Heard before, after;
     int open_after = 0;
-    listen(bed, "2026-12-21 09:02:19", before);
-    listen(bed, "2026-12-21 09:02:21", after).then([&] { open_after = bed.open_message_boxes(); });
+    listen(bed, "2026-12-21 09:01:59", before);
+    listen(bed, "2026-12-21 09:02:01", after).then([&] { open_after = bed.open_message_boxes(); });
     bed.answer_box(IDOK).wait(1000).close_main();
 
     EXPECT_EQ(program.run(), 0);
@@ -199,7 +199,7 @@ TEST(Ringing, AWaveFileThatCannotBePlayedRingsTheDesktopsAlarm)
             { Source::Event, "alarm-clock-elapsed", true, true, false } }));
 }
 
-// Call opens at 9:01:20 and rings; Tea, snoozed for a minute at 9:00:21, comes back over it a
+// Call opens at 9:01:00 and rings; Tea, snoozed for a minute at 9:00:01, comes back over it a
 // second later. Tea does not cut Call's sound off, nor does answering Tea silence it: the sound
 // stops only once no alarm is left open.
 TEST(Ringing, ASnoozedAlarmBackOverAnotherLeavesThatOneRinging)
@@ -217,31 +217,31 @@ TEST(Ringing, ASnoozedAlarmBackOverAnotherLeavesThatOneRinging)
     Heard both_open, tea_answered;
     int open_boxes = 0;
     bed.answer_box(IDSNOOZE, 1000);
-    listen(bed, "2026-12-21 09:01:22", both_open).then([&] {
+    listen(bed, "2026-12-21 09:01:02", both_open).then([&] {
         open_boxes = bed.open_message_boxes();
     });
     bed.answer_box(IDOK, 0);
-    listen(bed, "2026-12-21 09:01:25", tea_answered).answer_box(IDOK).wait(1000).close_main();
+    listen(bed, "2026-12-21 09:01:05", tea_answered).answer_box(IDOK).wait(1000).close_main();
 
     EXPECT_EQ(program.run(), 0);
 
     EXPECT_EQ(open_boxes, 2);
     EXPECT_EQ(seen_boxes(bed),
-        (std::vector<SeenBox> { { "Tea", "2026-12-21 09:00:20" }, { "Call", "2026-12-21 09:01:20" },
-            { "Tea", "2026-12-21 09:01:21" } }));
+        (std::vector<SeenBox> { { "Tea", "2026-12-21 09:00:00" }, { "Call", "2026-12-21 09:01:00" },
+            { "Tea", "2026-12-21 09:01:01" } }));
     EXPECT_EQ(both_open, (Heard { true, 2, 1 })) << "Call rings; Tea stopped at its snooze";
     EXPECT_EQ(tea_answered, (Heard { true, 2, 1 })) << "Call still rings";
     EXPECT_FALSE(bed.sound().playing());
     ASSERT_EQ(bed.sound().requests().size(), 2u);
     EXPECT_EQ(bed.sound().requests()[1].name, gong);
     EXPECT_EQ(recorded_runs(program.schedule_file()),
-        (Lines { "09:00:20 1 09:00 alarm shown",
-            "09:00:21 1 09:00 alarm snoozed until Mon 21 Dec 2026 9:01:21 AM",
-            "09:01:20 2 09:01 alarm shown", "09:01:21 1 09:00 alarm shown",
-            "09:01:22 1 09:00 alarm answered", "09:01:25 2 09:01 alarm answered" }));
+        (Lines { "09:00:00 1 09:00 alarm shown",
+            "09:00:01 1 09:00 alarm snoozed until Mon 21 Dec 2026 9:01:01 AM",
+            "09:01:00 2 09:01 alarm shown", "09:01:01 1 09:00 alarm shown",
+            "09:01:02 1 09:00 alarm answered", "09:01:05 2 09:01 alarm answered" }));
 }
 
-// Korvalen ends at 9:01 with Tea snoozed until 9:10:21, and starts again at `restart_at`, the
+// Korvalen ends at 9:01 with Tea snoozed until 9:10:01, and starts again at `restart_at`, the
 // clock having moved on meanwhile.
 struct RestartCase {
     const char* name;
@@ -292,8 +292,8 @@ TEST_P(SnoozeAcrossARestart, RingsAtItsTimeOrIsToldAsMissed)
 
 INSTANTIATE_TEST_SUITE_P(Restarts, SnoozeAcrossARestart,
     testing::Values(
-        RestartCase { "BeforeItsTime", "2026-12-21 09:05:00", { { "Tea", "2026-12-21 09:10:21" } },
-            {}, { "09:10:21 1 09:00 alarm shown", "09:10:22 1 09:00 alarm answered" } },
+        RestartCase { "BeforeItsTime", "2026-12-21 09:05:00", { { "Tea", "2026-12-21 09:10:01" } },
+            {}, { "09:10:01 1 09:00 alarm shown", "09:10:02 1 09:00 alarm answered" } },
         RestartCase { "AfterItsTime", "2026-12-21 09:30:00", {},
             { "Tea, Mon 21 Dec 9:00 AM, snoozed to 9:10 AM: missed" },
             { "09:30:00 1 09:00 missed the run of Mon 21 Dec 9:00 AM: Korvalen was not running" } },
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Restarts, SnoozeAcrossARestart,
               "running" } }),
     test_support::RowName());
 
-// Tea is snoozed until 9:10:21 and the computer sleeps from 9:05 until `wake_at`: within the
+// Tea is snoozed until 9:10:01 and the computer sleeps from 9:05 until `wake_at`: within the
 // check's five minutes after its time it rings on waking, later it is told as missed.
 struct SleepCase {
     const char* name;
