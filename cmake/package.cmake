@@ -19,6 +19,12 @@ install(TARGETS korvalen_print LIBRARY DESTINATION lib/korvalen COMPONENT system
 install(PROGRAMS scripts/korvalen-autostart DESTINATION lib/korvalen COMPONENT system
     EXCLUDE_FROM_ALL)
 install(FILES resources/korvalen.hlp DESTINATION share/korvalen COMPONENT system EXCLUDE_FROM_ALL)
+# The mark that tells the program its folder is every user's, so that even root, who owns the
+# folder and may write in it, keeps the schedule in the data folder and not among dpkg's files.
+file(WRITE ${system_dir}/system-install
+    "Korvalen was installed here for every user: each keeps a schedule in the data folder.\n")
+install(FILES ${system_dir}/system-install DESTINATION lib/korvalen COMPONENT system
+    EXCLUDE_FROM_ALL)
 
 # The links, made in the build folder and installed as links.
 file(MAKE_DIRECTORY ${system_dir}/bin ${system_dir}/lib)

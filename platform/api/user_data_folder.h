@@ -7,8 +7,9 @@
 
 #include <string>
 
-// TRUE when the folder is the user's own: the user owns it, its owner may write to it, and it can
-// be written (it is not on a read-only disk).
+// TRUE when the folder is the user's own: the user owns it, its owner may write to it, it can be
+// written (it is not on a read-only disk), and it holds no "system-install" mark, which a package
+// that installs the program for every user puts beside it.
 BOOL IsUsersFolder(LPCSTR lpszFolder);
 
 // The user's data folder for Korvalen, with its trailing '/'. It may not exist yet.

@@ -69,18 +69,18 @@ for said in '--history' '--list' 'KORVALEN.INI' 'korvalen-autostart' 'korvalen-u
     grep -qF -- "$said" <<<"$page" || fail "the man page does not mention $said"
 done
 
-# The links lead to the program, which finds its help file beside it; its folder, read-only,
-# is not the user's, so the schedule file lives in the data folder.
+# The links lead to the program, which finds its help file beside it; its folder, marked as
+# every user's, is not the user's even where the user owns it and may write in it (root), so the
+# schedule file lives in the data folder.
 [ "$(readlink -f "$root/usr/bin/korvalen")" = "$root/usr/lib/korvalen/korvalen" ] \
     || fail "/usr/bin/korvalen does not lead to the program"
 [ -f "$root/usr/lib/korvalen/korvalen.hlp" ] || fail "the help file's link leads nowhere"
-chmod a-w "$root/usr/lib/korvalen"
+[ -f "$root/usr/lib/korvalen/system-install" ] || fail "the package does not mark its folder"
 "$root/usr/bin/korvalen" --help >"$scratch/help.txt" || fail "korvalen --help fails"
 grep -qxF "Schedule file: $XDG_DATA_HOME/korvalen/KORVALEN.INI" "$scratch/help.txt" \
     || fail "--help names another schedule file: $(grep Schedule "$scratch/help.txt")"
 grep -qF "as Korvalen's folder $root/usr/lib/korvalen/ is not yours" "$scratch/help.txt" \
     || fail "--help does not say why: $(cat "$scratch/help.txt")"
-chmod u+w "$root/usr/lib/korvalen"
 
 # dpkg installs into a scratch root and removes again; the maintainer scripts, which only run
 # ldconfig, run outside it with a stand-in that does nothing.

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSchedule = "[Schedule1-Entry1]\r\nTitle=Tea\r\nEnabled=1\r\n";
 
-TEST(IsUsersFolder, OnlyAFolderTheUserOwnsAndMayWrite)
+TEST(IsUsersFolder, OnlyAFolderTheUserOwnsAndMayWriteAndNoPackageMarked)
 {
     TempDir dir;
     EXPECT_EQ(IsUsersFolder(dir.path().c_str()), TRUE);
@@ -31,6 +31,11 @@ TEST(IsUsersFolder, OnlyAFolderTheUserOwnsAndMayWrite)
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     EXPECT_EQ(IsUsersFolder(dir.path().c_str()), FALSE);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+
+    // A package's folder, which root owns and may write, says it is every user's.
+    write_bytes(dir.file("system-install"), "");
+    EXPECT_EQ(IsUsersFolder(dir.path().c_str()), FALSE);
+    fs::remove(dir.file("system-install"));
 
     if (::geteuid() == 0) {
         // Root can give a folder away: one of another user's, open to all, is not root's.
