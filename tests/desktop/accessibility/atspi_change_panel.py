@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, press, run_in_session, wait_for, walk, xdotool
+from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk
 
 SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\nCatchUp=1\r\n")
@@ -127,21 +127,16 @@ def check_menu_bar(pyatspi, app, window, found):
 
 def check(pyatspi, process):
     # This copy's own window: another program's "Korvalen 1" may share the display.
-    window = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name",
-                                      "^Korvalen 1$"))
-    if not window:
-        print("no window captioned Korvalen 1")
-        return 1
-    app = wait_for(lambda: application(pyatspi, process.pid))
-    if app is None:
-        print("the program is not on the accessibility bus")
+    window, app, missing = program_window_and_app(pyatspi, process)
+    if missing:
+        print(missing)
         return 1
     # The window manager may not have given the window the keyboard when the keys come; keys
     # that found no focus are pressed again.
     def panel_shown():
         return any(name == "Time" for _, name, _ in controls(app))
     for _ in range(3):
-        press(window[0], "alt+f", "c", "2")
+        press(window, "alt+f", "c", "2")
         if wait_for(panel_shown, 5.0):
             break
     if not panel_shown():
@@ -175,8 +170,8 @@ def check(pyatspi, process):
         if labels != ["Title:"]:
             faults.append(f"the Title edit is labelled by {labels}")
 
-    faults += check_time(pyatspi, window[0], found)
-    faults += check_menu_bar(pyatspi, app, window[0], found)
+    faults += check_time(pyatspi, window, found)
+    faults += check_menu_bar(pyatspi, app, window, found)
 
     for fault in faults:
         print(fault)

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, press, run_in_session, wait_for, walk, xdotool
+from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk, xdotool
 
 SCHEDULE = ("[Schedule1-Entry1]\r\nTitle=Backup\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=M\r\n"
@@ -74,14 +74,9 @@ def inner(executable):
 
 
 def check(pyatspi, process, schedule_file):
-    window = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name",
-                                      "^Korvalen 1$"))
-    if not window:
-        print("no window captioned Korvalen 1")
-        return 1
-    app = wait_for(lambda: application(pyatspi, process.pid))
-    if app is None:
-        print("the program is not on the accessibility bus")
+    window, app, missing = program_window_and_app(pyatspi, process)
+    if missing:
+        print(missing)
         return 1
     faults = []
 
@@ -89,7 +84,7 @@ def check(pyatspi, process, schedule_file):
     def change_items():
         return submenu_items(app, "Change Program...") == ENTRY_ITEMS
     for _ in range(3):
-        press(window[0], "alt+f", "c")
+        press(window, "alt+f", "c")
         if wait_for(change_items, 5.0):
             break
     if not change_items():
@@ -98,15 +93,15 @@ def check(pyatspi, process, schedule_file):
         faults.append(f"Delete Program... holds {submenu_items(app, 'Delete Program...')}")
 
     # Entry 2's panel names it; an edit there is asked about when entry 4 is chosen.
-    press(window[0], "2")
+    press(window, "2")
     if not wait_for(lambda: named(app, "label", "Entry 2"), 5):
         faults.append("the change panel does not say Entry 2")
         return report(faults)
-    press(window[0], "E", "D", "I", "T", "E", "D", "space")
+    press(window, "E", "D", "I", "T", "E", "D", "space")
 
     def asked():
         return all(named(app, "push button", name) for name in ("Save", "Discard", "Cancel"))
-    press(window[0], "alt+f", "c", "4")
+    press(window, "alt+f", "c", "4")
     if not wait_for(asked, 5):
         faults.append("choosing entry 4 with an edit asks nothing")
         return report(faults)
@@ -117,7 +112,7 @@ def check(pyatspi, process, schedule_file):
     if not titles or "EDITED" not in titles[0].queryText().getText(0, -1):
         faults.append("Cancel does not keep the typed title")
 
-    press(window[0], "alt+f", "c", "4")
+    press(window, "alt+f", "c", "4")
     if not wait_for(asked, 5):
         faults.append("choosing entry 4 again asks nothing")
         return report(faults)
@@ -130,7 +125,7 @@ def check(pyatspi, process, schedule_file):
 
     # Entry 4 is new: given a day (Tab from the Title edit to the Program edit, then Monday) and
     # saved with Ok, it offers to be switched on.
-    press(window[0], "Tab", "Tab", "space", "alt+o")
+    press(window, "Tab", "Tab", "space", "alt+o")
     if not wait_for(lambda: named(app, "push button", "Yes") and named(app, "push button", "No"), 5):
         faults.append("Ok on the new entry 4 does not offer to switch it on")
         return report(faults)
@@ -142,7 +137,7 @@ def check(pyatspi, process, schedule_file):
         faults.append("entry 4's box is not ticked in the list")
 
     # The list came back with the focus on entry 4: Enter opens it again.
-    press(window[0], "Return")
+    press(window, "Return")
     if not wait_for(lambda: named(app, "label", "Entry 4"), 5):
         faults.append("Enter on entry 4 in the list does not open it")
     return report(faults)

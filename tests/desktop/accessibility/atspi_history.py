@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, press, run_in_session, wait_for, walk, xdotool
+from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk, xdotool
 
 SCHEDULE = ("[Schedule1-Entry1]\r\nTitle=Backup\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=M\r\n")
@@ -70,14 +70,9 @@ def inner(executable):
 
 
 def check(pyatspi, process):
-    window = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name",
-                                      "^Korvalen 1$"))
-    if not window:
-        print("no window captioned Korvalen 1")
-        return 1
-    app = wait_for(lambda: application(pyatspi, process.pid))
-    if app is None:
-        print("the program is not on the accessibility bus")
+    window, app, missing = program_window_and_app(pyatspi, process)
+    if missing:
+        print(missing)
         return 1
 
     faults = []
@@ -92,15 +87,15 @@ def check(pyatspi, process):
     # The window manager may not have given the window the keyboard when the keys come; keys
     # that found no focus are pressed again.
     for _ in range(3):
-        press(window[0], "alt+f", "h")
+        press(window, "alt+f", "h")
         if wait_for(lambda: history_lines(app), 5.0):
             break
     lines = history_lines(app)
     if lines != EXPECTED_LINES:
         faults.append(f"the History window lists {lines}")
     else:
-        history = wait_for(lambda: [w for w in xdotool("search", "--pid", str(process.pid),
-                                                       "--name", "^History of set 1$")])
+        history = wait_for(lambda: xdotool("search", "--all", "--pid", str(process.pid),
+                                           "--name", "^History of set 1$"))
         if not history:
             faults.append("no window captioned History of set 1")
         else:

@@ -45,6 +45,19 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout.split()
 
 
+def program_window_and_app(pyatspi, process, caption="Korvalen 1"):
+    """The copy's window of that caption (xdotool's id, searched by process and caption both) and
+    the copy on the accessibility bus, with None and None; or None, None and what is missing."""
+    window = wait_for(lambda: xdotool("search", "--all", "--pid", str(process.pid), "--name",
+                                      f"^{caption}$"))
+    if not window:
+        return None, None, f"no window captioned {caption}"
+    app = wait_for(lambda: application(pyatspi, process.pid))
+    if app is None:
+        return None, None, "the program is not on the accessibility bus"
+    return window[0], app, None
+
+
 def press(window, *keys):
     """Gives the window the keyboard, as a window manager would, then presses the keys; keys
     sent to a window without the focus are dropped by Qt under a window manager."""

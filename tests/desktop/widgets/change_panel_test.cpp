@@ -1,7 +1,6 @@
 // The change panel in the real program: opened from the menu with the keyboard, edited with
 // real key presses and mouse clicks, and saved with Ok.
-#include "tests/desktop/support/desktop_metrics.h"
-#include "tests/desktop/support/program_fixture.h"
+#include "tests/desktop/support/panel_fixture.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -50,20 +49,14 @@ bool shows_something(const ScreenRect& area)
     return varied;
 }
 
-class DesktopChangePanel : public ProgramFixture {
+class DesktopChangePanel : public PanelFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        PanelFixture::SetUp();
         if (IsSkipped())
             return;
-        m_copy.write_schedule(kSchedule);
-        ASSERT_NO_FATAL_FAILURE(start({ "3" }, "Korvalen 3"));
-        m_client = window_geometry(m_window);
-        const DesktopMetrics metrics = desktop_metrics(m_client.width);
-        m_bx = metrics.base_unit_x;
-        m_by = metrics.base_unit_y;
-        m_panel_top = m_client.y + metrics.menu_bar_height_px;
+        ASSERT_NO_FATAL_FAILURE(start_on_set(kSchedule, "3"));
     }
 
     // A point of the panel, given in dialog units.
@@ -92,9 +85,6 @@ protected:
             kEffectTimeout);
         return copied.value_or("(nothing on the clipboard)");
     }
-
-    ScreenRect m_client;
-    int m_bx = 0, m_by = 0, m_panel_top = 0;
 };
 
 TEST_F(DesktopChangePanel, ChangeProgramTwoFromTheMenuSavesTheTypedAndClickedFields)

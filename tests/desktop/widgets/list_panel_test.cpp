@@ -1,7 +1,6 @@
 // The program list panel in the real program: a double click on an entry's box switches it
 // once, as one click does.
-#include "tests/desktop/support/desktop_metrics.h"
-#include "tests/desktop/support/program_fixture.h"
+#include "tests/desktop/support/panel_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +18,14 @@ constexpr const char* kSchedule = "[Schedule4-Entry2]\r\nTitle=Mail\r\nProgram=/
                                   "Time=06:00PM\r\nDays=S\r\n"
                                   "[Schedule4-Entry3]\r\nTitle=Tea\r\nEnabled=0\r\n";
 
-class DesktopListPanel : public ProgramFixture {
+class DesktopListPanel : public PanelFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        PanelFixture::SetUp();
         if (IsSkipped())
             return;
-        m_copy.write_schedule(kSchedule);
-        ASSERT_NO_FATAL_FAILURE(start({ "4" }, "Korvalen 4"));
-        m_client = window_geometry(m_window);
-        const DesktopMetrics metrics = desktop_metrics(m_client.width);
-        m_bx = metrics.base_unit_x;
-        m_by = metrics.base_unit_y;
-        m_panel_top = m_client.y + metrics.menu_bar_height_px;
+        ASSERT_NO_FATAL_FAILURE(start_on_set(kSchedule, "4"));
     }
 
     // The middle of entry i's check mark: box 101 + i sits at (15, 16 + 16 i), 12 high.
@@ -46,9 +39,6 @@ protected:
     {
         return ini_value(m_copy.schedule(), "Schedule4-Entry" + std::to_string(entry), "Enabled");
     }
-
-    ScreenRect m_client;
-    int m_bx = 0, m_by = 0, m_panel_top = 0;
 };
 
 TEST_F(DesktopListPanel, ADoubleClickSwitchesTheEntryOnce)
