@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace qt {
 
@@ -18,7 +20,9 @@ namespace {
 
     // A click anywhere on the control asks the layer; the layer's check state comes back with a
     // Check change. A double click is one click: Qt would take its second press as a press of
-    // its own and click again, so that the box came back to where it was.
+    // its own and click again, so that the box came back to where it was. A text wider than
+    // its place (a title of wide characters in the program list) ends in an ellipsis rather
+    // than being cut through a letter; its accessible name stays whole.
     class LayerCheckBox final : public QCheckBox {
     public:
         using QCheckBox::QCheckBox;
@@ -27,6 +31,18 @@ namespace {
         bool hitButton(const QPoint& position) const override { return rect().contains(position); }
         void nextCheckState() override { }
         void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+        void paintEvent(QPaintEvent* /*event*/) override
+        {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            const int width
+                = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
+            option.text = option.fontMetrics.elidedText(
+                option.text, Qt::ElideRight, width, Qt::TextShowMnemonic);
+            painter.drawControl(QStyle::CE_CheckBox, option);
+        }
     };
 
     class LayerRadioButton final : public QRadioButton {
