@@ -2,7 +2,7 @@
 # Makes the README's screenshots again: the program list, the change panel, an alarm box, the
 # About box and Print Setup, at scale 1 and 2, on a private X display with openbox as the window
 # manager. Needs xvfb, openbox, xdotool and imagemagick (import). Takes about a minute and a
-# half: the alarm waits for the program's 30-second timer.
+# half: each alarm waits for the next minute.
 # Usage: scripts/make-screenshots.sh [BUILD_DIR]   (default build/release; writes docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,11 +35,12 @@ cp "$build/korvalen" "$build/korvalen-print.so" "$build/korvalen.hlp" "$work/pro
 # Print Setup shows a PDF file printer with a plain file name.
 mkdir -p "$XDG_CONFIG_HOME/korvalen"
 printf '[windows]\r\ndevice=PDF file,PDF,/home/ann/schedule.pdf\r\n' >"$XDG_CONFIG_HOME/korvalen/win.ini"
-# The alarm is due in the minute the copy starts, so the first timer tick fires it.
+# The alarm is due in the minute after the copy starts, at least 20 seconds on, so the list, the
+# About box and Print Setup are shot before the check fires it on that minute's first second.
 sample_schedule() {
     local alarm_time
-    [ "$((10#$(date +%S)))" -lt 50 ] || sleep 11
-    alarm_time=$(date +%I:%M%p)
+    [ "$((10#$(date +%S)))" -lt 40 ] || sleep 21
+    alarm_time=$(date -d '+1 minute' +%I:%M%p)
     printf '[Schedule1-Entry1]\r\nTitle=Back up home\r\nProgram=/usr/bin/rsync -a /home/ann/ /media/backup/\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=06:30PM\r\nDays=MTWHF\r\nCatchUp=1\r\n'
     printf '[Schedule1-Entry2]\r\nTitle=Stand up and stretch\r\nProgram=SystemDefault\r\nEnabled=1\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=1\r\nTime=%s\r\nDays=SMTWHFA\r\nCatchUp=0\r\n' "$alarm_time"
     printf '[Schedule1-Entry3]\r\nTitle=Weekly report\r\nProgram=/usr/bin/libreoffice /home/ann/report.ods\r\nEnabled=0\r\nIgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=F\r\nCatchUp=0\r\n'
@@ -86,7 +87,7 @@ for scale in 1 2; do
     shoot "$(window_of "Print Setup")" "print-setup$suffix.png"
     keys "$(window_of "Print Setup")" Escape
 
-    # The alarm fires on the first timer tick, within 30 seconds of the start.
+    # The alarm fires on the next minute's first second.
     shoot "$(window_of "Korvalen ALARM")" "alarm-box$suffix.png"
     keys "$(window_of "Korvalen ALARM")" Return
 
