@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk
+from atspi_session import nodes, press, program_window_and_app, run_in_session, wait_for
 
 SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\nCatchUp=1\r\n")
@@ -30,7 +30,7 @@ DAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
 
 
 def controls(app):
-    return [(node.getRoleName(), node.name, node) for node in walk(app)]
+    return nodes(app)
 
 
 def inner(executable):

@@ -14,16 +14,12 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk, xdotool
+from atspi_session import nodes, press, program_window_and_app, run_in_session, wait_for, xdotool
 
 SCHEDULE = ("[Schedule1-Entry1]\r\nTitle=Backup\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=M\r\n"
             "[Schedule1-Entry2]\r\nTitle=Mail\r\nEnabled=0\r\n")
 ENTRY_ITEMS = ["1 Backup", "2 Mail", "3 Program 3", "4 Program 4", "5 Program 5"]
-
-
-def nodes(app):
-    return [(node.getRoleName(), node.name, node) for node in walk(app)]
 
 
 def named(app, role, name):
@@ -34,8 +30,8 @@ def submenu_items(app, title):
     """The item names of the submenu that the menu item named title opens."""
     for role, name, node in nodes(app):
         if role == "menu item" and name == title:
-            return [item.name for item in walk(node)
-                    if item is not node and item.getRoleName() == "menu item"]
+            return [item_name for item_role, item_name, item in nodes(node)
+                    if item is not node and item_role == "menu item"]
     return None
 
 

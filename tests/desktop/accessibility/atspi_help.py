@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, press, run_in_session, skip, wait_for, walk, xdotool
+from atspi_session import application, nodes, press, run_in_session, skip, wait_for, xdotool
 
 SCREEN = (1280, 800)
 HEADINGS = ["Korvalen Help", "Getting started", "Changing an entry", "Printing the schedule"]
@@ -83,12 +83,12 @@ def check(pyatspi, process):
         return 1
 
     def help_document():
-        return next((node for node in walk(app)
-                     if (node.getRoleName(), node.name) == ("document frame", "Korvalen Help")
-                     and node.childCount), None)
+        return next((node for role, name, node in nodes(app)
+                     if (role, name) == ("document frame", "Korvalen Help") and node.childCount),
+                    None)
     document = wait_for(help_document)
     if document is None:
-        roles = sorted({node.getRoleName() for node in walk(app)})
+        roles = sorted({role for role, _, _ in nodes(app)})
         faults.append(f"no document named Korvalen Help; the roles are {roles}")
     else:
         headings = [document.getChildAtIndex(i).name for i in range(document.childCount)

@@ -12,7 +12,8 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import press, program_window_and_app, run_in_session, wait_for, walk, xdotool
+from atspi_session import (find, nodes, press, program_window_and_app, run_in_session, wait_for,
+                          xdotool)
 
 SCHEDULE = ("[Schedule1-Entry1]\r\nTitle=Backup\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=09:00AM\r\nDays=M\r\n")
@@ -36,8 +37,8 @@ def history_file_name(schedule_file, set_number):
 
 
 def history_lines(app):
-    for node in walk(app):
-        if node.getRoleName() == "list" and node.childCount:
+    for role, _, node in nodes(app):
+        if role == "list" and node.childCount:
             return [" ".join(node.getChildAtIndex(i).name.split()) for i in range(node.childCount)]
     return None
 
@@ -77,8 +78,7 @@ def check(pyatspi, process):
 
     faults = []
     def backup_box():
-        return next((node for node in walk(app)
-                     if (node.getRoleName(), node.name) == ("check box", "Backup")), None)
+        return find(app, "check box", "Backup")
     box = wait_for(backup_box)
     description = box.description if box else None
     if not description or not description.startswith("Next: ") or EXPECTED_LAST not in description:

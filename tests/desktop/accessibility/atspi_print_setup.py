@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, press, run_in_session, wait_for, walk, xdotool
+from atspi_session import application, find, nodes, press, run_in_session, wait_for, xdotool
 
 
 def inner(executable):
@@ -42,11 +42,6 @@ def windows_named(process, name):
                    "^" + name + "$")
 
 
-def find(app, role, name=None):
-    return next((node for node in walk(app) if node.getRoleName() == role
-                 and (name is None or node.name == name)), None)
-
-
 def check(pyatspi, process, workdir, config):
     main = wait_for(lambda: windows_named(process, "Korvalen 1"))
     if not main:
@@ -69,7 +64,7 @@ def check(pyatspi, process, workdir, config):
     faults = []
     printers = wait_for(lambda: find(app, "list", "Printer"))
     if printers is None:
-        names = [node.name for node in walk(app) if node.getRoleName() == "list"]
+        names = [name for role, name, _ in nodes(app) if role == "list"]
         print(f"no list named Printer; the lists are named {names}")
         return 1
 
@@ -85,8 +80,8 @@ def check(pyatspi, process, workdir, config):
     press(setup[0], "Return")
     folder = os.path.dirname(missing)
     told = wait_for(lambda: find(app, "label") and next(
-        (node.name for node in walk(app) if node.getRoleName() == "label"
-         and "does not exist" in node.name), None), 5.0)
+        (name for role, name, _ in nodes(app) if role == "label" and "does not exist" in name),
+        None), 5.0)
     if not told or folder not in told:
         faults.append(f"OK with a missing folder says {told!r}")
     if not windows_named(process, "Print Setup"):

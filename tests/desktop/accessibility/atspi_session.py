@@ -6,6 +6,8 @@ import subprocess
 import sys
 import time
 
+from gi.repository import GLib
+
 SKIP = 77
 
 
@@ -25,11 +27,39 @@ def wait_for(condition, timeout_s=10.0):
 
 
 def walk(node):
+    """The node and all below it; the children of a node that goes while it is read, as the
+    objects of a closing window do, are passed over."""
     yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
+    try:
+        children = [node.getChildAtIndex(index) for index in range(node.childCount)]
+    except GLib.GError:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
+
+
+def nodes(node):
+    """(role, name, node) for each node of walk(node) that is still there when it is read."""
+    found = []
+    for each in walk(node):
+        try:
+            found.append((each.getRoleName(), each.name, each))
+        except GLib.GError:
+            continue
+    return found
+
+
+def find(node, role, name=None):
+    """The first node of that role (and name, when given) in walk(node); a node that goes while
+    it is read is passed over."""
+    for found in walk(node):
+        try:
+            if found.getRoleName() == role and (name is None or found.name == name):
+                return found
+        except GLib.GError:
+            continue
+    return None
 
 
 def application(pyatspi, pid):

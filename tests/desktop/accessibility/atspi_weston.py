@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, run_in_session, skip, wait_for, walk
+from atspi_session import application, find, run_in_session, skip, wait_for
 
 SOCKET = "korvalen-test"
 FIRST_TICK_TIMEOUT_S = 50
@@ -134,13 +134,6 @@ class Copy:
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
-
-
-def find(node, role, name):
-    for found in walk(node):
-        if found.getRoleName() == role and found.name == name:
-            return found
-    return None
 
 
 def press(node):
