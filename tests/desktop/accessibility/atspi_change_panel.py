@@ -9,11 +9,10 @@ Exits 77 (skipped) when the X display, dbus-run-session, xdotool or pyatspi is m
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from atspi_session import nodes, press, program_window_and_app, run_in_session, wait_for
+from atspi_session import nodes, press, program_window_and_app, run_copy, run_in_session, wait_for
 
 SCHEDULE = ("[Schedule1-Entry2]\r\nTitle=Mail\r\nProgram=/usr/bin/true\r\nEnabled=1\r\n"
             "IgnoreNext=0\r\nRunOnce=0\r\nAlarm=0\r\nTime=07:15AM\r\nDays=S\r\nCatchUp=1\r\n")
@@ -42,15 +41,8 @@ def inner(executable):
         shutil.copy(executable, program)
         with open(os.path.join(workdir, "KORVALEN.INI"), "w", newline="") as schedule:
             schedule.write(SCHEDULE)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   XDG_STATE_HOME=os.path.join(workdir, "state"))
-        process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        try:
-            return check(pyatspi, process)
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
+        return run_copy(program, workdir, lambda process: check(pyatspi, process),
+                        XDG_STATE_HOME=os.path.join(workdir, "state"))
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 

@@ -13,7 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, nodes, press, run_in_session, skip, wait_for, xdotool
+from atspi_session import (application, nodes, press, run_copy, run_in_session, skip, wait_for,
+                           xdotool)
 
 SCREEN = (1280, 800)
 HEADINGS = ["Korvalen Help", "Getting started", "Changing an entry", "Printing the schedule"]
@@ -33,16 +34,9 @@ def inner(executable):
         program = os.path.join(workdir, "korvalen")
         shutil.copy(executable, program)
         shutil.copy(os.path.join(os.path.dirname(executable), "korvalen.hlp"), workdir)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_SCALE_FACTOR="2", XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-                   XDG_STATE_HOME=os.path.join(workdir, "state"))
-        process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        try:
-            return check(pyatspi, process)
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
+        return run_copy(program, workdir, lambda process: check(pyatspi, process),
+                        QT_SCALE_FACTOR="2", XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+                        XDG_STATE_HOME=os.path.join(workdir, "state"))
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 

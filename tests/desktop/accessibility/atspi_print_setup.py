@@ -8,12 +8,11 @@ Exits 77 (skipped) when the X display, dbus-run-session, xdotool or pyatspi is m
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from atspi_session import application, find, nodes, press, run_in_session, wait_for, xdotool
-
+from atspi_session import (application, find, nodes, press, run_copy, run_in_session, wait_for,
+                           xdotool)
 
 def inner(executable):
     import pyatspi  # noqa: E402  (after the session bus exists)
@@ -24,15 +23,8 @@ def inner(executable):
         shutil.copy(executable, program)
         shutil.copy(os.path.join(os.path.dirname(executable), "korvalen-print.so"), workdir)
         config = os.path.join(workdir, "config")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   XDG_CONFIG_HOME=config, XDG_STATE_HOME=os.path.join(workdir, "state"))
-        process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        try:
-            return check(pyatspi, process, workdir, config)
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
+        return run_copy(program, workdir, lambda process: check(pyatspi, process, workdir, config),
+                        XDG_CONFIG_HOME=config, XDG_STATE_HOME=os.path.join(workdir, "state"))
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 

@@ -96,6 +96,19 @@ def press(window, *keys):
         xdotool("key", key)
 
 
+def run_copy(program, workdir, check, **variables):
+    """Starts the copy at `program` on set 1 in `workdir`, with accessibility on and `variables`
+    in its environment; returns check(process) and ends the copy."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", **variables)
+    process = subprocess.Popen([program, "1"], env=env, cwd=workdir,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        return check(process)
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+
+
 def run_in_session(usage, inner, x_display=True, timeout_s=120):
     """The script's main: inner(executable) runs inside a session bus of its own, on which the
     accessibility bus starts when the program asks; skips when a tool it needs is missing. A
