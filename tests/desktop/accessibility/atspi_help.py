@@ -13,8 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_session import (application, nodes, press, run_copy, run_in_session, skip, wait_for,
-                           xdotool)
+from atspi_session import (START_TIMEOUT_S, application, nodes, press, run_copy, run_in_session,
+                           skip, wait_for, xdotool)
 
 SCREEN = (1280, 800)
 HEADINGS = ["Korvalen Help", "Getting started", "Changing an entry", "Printing the schedule"]
@@ -50,7 +50,8 @@ def geometry(window):
 
 
 def check(pyatspi, process):
-    main = wait_for(lambda: xdotool("search", "--pid", str(process.pid), "--name", "^Korvalen 1$"))
+    main = wait_for(lambda: xdotool("search", "--all", "--pid", str(process.pid), "--name",
+                                    "^Korvalen 1$"), START_TIMEOUT_S)
     if not main:
         print("no window captioned Korvalen 1")
         return 1
@@ -71,7 +72,7 @@ def check(pyatspi, process):
         faults.append(f"the help window takes {width}x{height} at {x},{y} on a "
                       f"{SCREEN[0]}x{SCREEN[1]} screen")
 
-    app = wait_for(lambda: application(pyatspi, process.pid))
+    app = wait_for(lambda: application(pyatspi, process.pid), START_TIMEOUT_S)
     if app is None:
         print("the program is not on the accessibility bus")
         return 1

@@ -11,8 +11,8 @@ import shutil
 import sys
 import tempfile
 
-from atspi_session import (application, find, nodes, press, run_copy, run_in_session, wait_for,
-                           xdotool)
+from atspi_session import (START_TIMEOUT_S, application, find, nodes, press, run_copy,
+                           run_in_session, wait_for, xdotool)
 
 def inner(executable):
     import pyatspi  # noqa: E402  (after the session bus exists)
@@ -35,7 +35,7 @@ def windows_named(process, name):
 
 
 def check(pyatspi, process, workdir, config):
-    main = wait_for(lambda: windows_named(process, "Korvalen 1"))
+    main = wait_for(lambda: windows_named(process, "Korvalen 1"), START_TIMEOUT_S)
     if not main:
         print("no window captioned Korvalen 1")
         return 1
@@ -48,7 +48,7 @@ def check(pyatspi, process, workdir, config):
     if not setup:
         print("File, Print Setup opened no window captioned Print Setup")
         return 1
-    app = wait_for(lambda: application(pyatspi, process.pid))
+    app = wait_for(lambda: application(pyatspi, process.pid), START_TIMEOUT_S)
     if app is None:
         print("the program is not on the accessibility bus")
         return 1

@@ -9,6 +9,9 @@ import time
 from gi.repository import GLib
 
 SKIP = 77
+# How long a starting copy may take to show its window and join the accessibility bus: minutes
+# on a machine loaded by tests running side by side.
+START_TIMEOUT_S = 60.0
 
 
 def skip(reason):
@@ -79,10 +82,10 @@ def program_window_and_app(pyatspi, process, caption="Korvalen 1"):
     """The copy's window of that caption (xdotool's id, searched by process and caption both) and
     the copy on the accessibility bus, with None and None; or None, None and what is missing."""
     window = wait_for(lambda: xdotool("search", "--all", "--pid", str(process.pid), "--name",
-                                      f"^{caption}$"))
+                                      f"^{caption}$"), START_TIMEOUT_S)
     if not window:
         return None, None, f"no window captioned {caption}"
-    app = wait_for(lambda: application(pyatspi, process.pid))
+    app = wait_for(lambda: application(pyatspi, process.pid), START_TIMEOUT_S)
     if app is None:
         return None, None, "the program is not on the accessibility bus"
     return window[0], app, None
